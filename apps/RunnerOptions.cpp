@@ -1,0 +1,47 @@
+#include "apps/RunnerOptions.h"
+
+#include <charconv>
+
+namespace {
+
+bool ParseCount(const std::string& text, long long& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size() && out >= 0;
+}
+
+}  // namespace
+
+const char* RunnerUsage() {
+    return "usage: pelmar [--headless] [--frames N] [--data DIR]\n"
+           "  --headless   run without a window\n"
+           "  --frames N   stop after N frames\n"
+           "  --data DIR   keep preferences and downloads in DIR\n";
+}
+
+std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error) {
+    RunnerOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        auto value = [&]() -> const std::string* { return i + 1 < args.size() ? &args[++i] : nullptr; };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--frames") {
+            const std::string* count = value();
+            if (!count || !ParseCount(*count, options.frames)) {
+                error = "--frames needs a whole number";
+                return std::nullopt;
+            }
+        } else if (arg == "--data") {
+            const std::string* folder = value();
+            if (!folder || folder->empty()) {
+                error = "--data needs a folder";
+                return std::nullopt;
+            }
+            options.dataFolder = *folder;
+        } else {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
+    }
+    return options;
+}

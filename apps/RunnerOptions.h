@@ -1,0 +1,16 @@
+#pragma once
+// Command line of the pelmar executable.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct RunnerOptions {
+    bool headless = false;
+    long long frames = -1;  // < 0: until quit
+    std::string dataFolder;  // empty: the user's data folder
+};
+
+// The options, or none with a message in `error` for a bad command line.
+std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error);
+const char* RunnerUsage();

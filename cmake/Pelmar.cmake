@@ -1,0 +1,42 @@
+# Shared build settings and the two helpers every folder uses.
+
+add_library(pelmar_options INTERFACE)
+target_include_directories(pelmar_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_options(pelmar_options INTERFACE -Wall -Wextra -Wpedantic -ffp-contract=off)
+if(PELMAR_WERROR)
+  target_compile_options(pelmar_options INTERFACE -Werror)
+endif()
+if(PELMAR_SANITIZE)
+  target_compile_options(pelmar_options INTERFACE -fsanitize=${PELMAR_SANITIZE} -fno-omit-frame-pointer
+                         -fno-sanitize-recover=all)
+  target_link_options(pelmar_options INTERFACE -fsanitize=${PELMAR_SANITIZE})
+endif()
+
+# pelmar_library(NAME [DEPS dep...]): a static library of every .cpp in the calling folder.
+function(pelmar_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC pelmar_options ${ARG_DEPS})
+endfunction()
+
+# pelmar_tests(NAME [DEPS dep...]): one GoogleTest binary of every .cpp in the calling folder,
+# registered with ctest as one test.
+function(pelmar_tests name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE pelmar_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+endfunction()
+
+# pelmar_folder(DIR): adds a folder of the tree; a folder that has no CMakeLists.txt yet is skipped
+# with a note, so that a half-laid tree still configures.
+function(pelmar_folder dir)
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/CMakeLists.txt)
+    add_subdirectory(${dir})
+  else()
+    message(STATUS "skipping ${dir}: no CMakeLists.txt yet")
+  endif()
+endfunction()

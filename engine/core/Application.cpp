@@ -1,0 +1,107 @@
+#include "engine/core/Application.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+std::string DefaultFolder(const char* xdgVariable, const char* homeSuffix, const char* fallback) {
+    if (const char* xdg = std::getenv(xdgVariable); xdg && *xdg) return std::string(xdg) + "/pelmar";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + homeSuffix;
+    return fallback;
+}
+
+void OpenWithDesktop(const std::string& url) {
+    // Run detached from our state: no shell, the link is a single argument.
+    std::vector<char*> argv = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) {
+        Log::Warning("no desktop opener for links");
+        return;
+    }
+    int status = 0;
+    waitpid(pid, &status, WNOHANG);
+}
+
+struct AppState {
+    std::string persistentDataPath;
+    std::string temporaryCachePath;
+    bool quitRequested = false;
+    std::vector<std::function<void()>> quitHooks;
+    std::function<void(const std::string&)> urlOpener = OpenWithDesktop;
+};
+
+AppState& state() {
+    static AppState s;
+    return s;
+}
+
+const std::string& EnsureFolder(std::string& path, const std::string& fallback) {
+    if (path.empty()) path = fallback;
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return path;
+}
+
+}  // namespace
+
+const std::string& Application::persistentDataPath() {
+    return EnsureFolder(state().persistentDataPath,
+                        DefaultFolder("XDG_DATA_HOME", "/.local/share/pelmar", "/tmp/pelmar-data"));
+}
+
+void Application::SetPersistentDataPath(std::string path) { state().persistentDataPath = std::move(path); }
+
+const std::string& Application::temporaryCachePath() {
+    return EnsureFolder(state().temporaryCachePath, DefaultFolder("XDG_CACHE_HOME", "/.cache/pelmar", "/tmp/pelmar-cache"));
+}
+
+void Application::SetTemporaryCachePath(std::string path) { state().temporaryCachePath = std::move(path); }
+
+RuntimePlatform Application::platform() { return RuntimePlatform::LinuxPlayer; }
+
+const std::string& Application::version() {
+    static const std::string version = "1.0.0";
+    return version;
+}
+
+void Application::Quit() { state().quitRequested = true; }
+bool Application::quitRequested() { return state().quitRequested; }
+void Application::AddQuitHook(std::function<void()> hook) { state().quitHooks.push_back(std::move(hook)); }
+void Application::SetPaused(bool paused) { Runtime::Get().NotifyPause(paused); }
+
+void Application::RunQuitHooks() {
+    auto hooks = state().quitHooks;
+    for (auto& hook : hooks) hook();
+}
+
+bool Application::OpenURL(const std::string& url) {
+    if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
+        Log::Warning("refused to open a link that is not http or https");
+        return false;
+    }
+    if (state().urlOpener) state().urlOpener(url);
+    return true;
+}
+
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
+    state().urlOpener = std::move(opener);
+}
+
+void Application::Reset() {
+    auto& s = state();
+    s.quitRequested = false;
+    s.quitHooks.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,102 @@
+#include "engine/core/Input.h"
+
+#include <array>
+
+namespace engine {
+namespace {
+
+constexpr int kKeys = static_cast<int>(KeyCode::Count);
+constexpr int kButtons = 3;
+
+struct InputState {
+    // What was injected since the last frame began.
+    std::array<bool, kKeys> injectedKeys{};
+    std::array<bool, kButtons> injectedButtons{};
+    Vector2 injectedPointer;
+    std::vector<Touch> injectedTouches;
+    std::string injectedText;
+    // This frame.
+    std::array<bool, kKeys> keys{};
+    std::array<bool, kKeys> previousKeys{};
+    std::array<bool, kButtons> buttons{};
+    std::array<bool, kButtons> previousButtons{};
+    Vector2 pointer;
+    std::vector<Touch> touches;
+    std::string text;
+};
+
+InputState& state() {
+    static InputState s;
+    return s;
+}
+
+int Index(KeyCode key) {
+    int i = static_cast<int>(key);
+    return i > 0 && i < kKeys ? i : 0;
+}
+
+bool ValidButton(int button) { return button >= 0 && button < kButtons; }
+
+}  // namespace
+
+bool Input::GetKey(KeyCode key) { return Index(key) && state().keys[Index(key)]; }
+bool Input::GetKeyDown(KeyCode key) {
+    int i = Index(key);
+    return i && state().keys[i] && !state().previousKeys[i];
+}
+bool Input::GetKeyUp(KeyCode key) {
+    int i = Index(key);
+    return i && !state().keys[i] && state().previousKeys[i];
+}
+bool Input::anyKey() {
+    for (bool held : state().keys)
+        if (held) return true;
+    return false;
+}
+bool Input::anyKeyDown() {
+    for (int i = 1; i < kKeys; ++i)
+        if (state().keys[i] && !state().previousKeys[i]) return true;
+    return false;
+}
+
+bool Input::GetMouseButton(int button) { return ValidButton(button) && state().buttons[button]; }
+bool Input::GetMouseButtonDown(int button) {
+    return ValidButton(button) && state().buttons[button] && !state().previousButtons[button];
+}
+bool Input::GetMouseButtonUp(int button) {
+    return ValidButton(button) && !state().buttons[button] && state().previousButtons[button];
+}
+Vector3 Input::mousePosition() { return {state().pointer.x, state().pointer.y, 0.0f}; }
+
+int Input::touchCount() { return static_cast<int>(state().touches.size()); }
+Touch Input::GetTouch(int index) {
+    if (index < 0 || index >= touchCount()) return {};
+    return state().touches[static_cast<std::size_t>(index)];
+}
+const std::string& Input::inputString() { return state().text; }
+
+void Input::SetKey(KeyCode key, bool held) {
+    if (Index(key)) state().injectedKeys[Index(key)] = held;
+}
+void Input::SetMouseButton(int button, bool held) {
+    if (ValidButton(button)) state().injectedButtons[button] = held;
+}
+void Input::SetMousePosition(const Vector2& position) { state().injectedPointer = position; }
+void Input::SetTouches(std::vector<Touch> touches) { state().injectedTouches = std::move(touches); }
+void Input::AddText(const std::string& text) { state().injectedText += text; }
+
+void Input::BeginFrame() {
+    auto& s = state();
+    s.previousKeys = s.keys;
+    s.keys = s.injectedKeys;
+    s.previousButtons = s.buttons;
+    s.buttons = s.injectedButtons;
+    s.pointer = s.injectedPointer;
+    s.touches = s.injectedTouches;
+    s.text.swap(s.injectedText);
+    s.injectedText.clear();
+}
+
+void Input::Reset() { state() = InputState{}; }
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+// Named builders of object trees: the design data of views, rows, sounds and game pieces. A
+// builder makes its tree under the given parent, sets the fields that the tree's components are
+// wired with, and returns the root. Instantiating runs the builder as one build, so every
+// component of the tree is awake before any of them is enabled.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Templates {
+public:
+    using Builder = std::function<GameObject&(Transform* parent)>;
+
+    static void Register(std::string name, Builder builder);
+    [[nodiscard]] static bool Has(std::string_view name);
+    // The new tree's root, or none (with an error line) for an unknown name.
+    static GameObject* Instantiate(std::string_view name, Transform* parent = nullptr);
+    static void Reset();
+};
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/Noise.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "tests/support/EngineTest.h"
+
+namespace engine::testing {
+namespace {
+
+using FacilitiesTest = EngineTest;
+
+TEST_F(FacilitiesTest, KeyEdgesLastOneFrame) {
+    Input::SetKey(KeyCode::Escape, true);
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    Step();
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
+    EXPECT_TRUE(Input::GetKey(KeyCode::Escape));
+    Input::SetKey(KeyCode::Escape, false);
+    Step();
+    EXPECT_TRUE(Input::GetKeyUp(KeyCode::Escape));
+    Step();
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::Escape));
+}
+
+TEST_F(FacilitiesTest, PointerAndText) {
+    Input::SetMousePosition({100, 50});
+    Input::SetMouseButton(0, true);
+    Input::AddText("ab");
+    Step();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_FLOAT_EQ(Input::mousePosition().x, 100);
+    EXPECT_EQ(Input::inputString(), "ab");
+    Step();
+    EXPECT_EQ(Input::inputString(), "");
+    EXPECT_FALSE(Input::GetMouseButtonDown(7));
+}
+
+TEST_F(FacilitiesTest, TimeCountsFramesScaledAndUnscaled) {
+    Time::SetTimeScale(0.5f);
+    StepFrames(10, 0.1f);
+    EXPECT_EQ(Time::frameCount(), 10);
+    EXPECT_NEAR(Time::time(), 0.5f, 1e-5f);
+    EXPECT_NEAR(Time::unscaledTime(), 1.0f, 1e-5f);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), 1.0f, 1e-5f);
+    EXPECT_NEAR(Time::deltaTime(), 0.05f, 1e-6f);
+}
+
+TEST_F(FacilitiesTest, FixedUpdateRunsAtTheFixedStepAndReadsItAsFrameTime) {
+    struct Physics : Component {
+        int steps = 0;
+        float seenDelta = 0;
+        void FixedUpdate() override {
+            ++steps;
+            seenDelta = Time::deltaTime();
+        }
+    };
+    auto& physics = GameObject::Create("Physics").AddComponent<Physics>();
+    StepFrames(10, 0.05f);  // 0.5 s at a 0.02 s step
+    EXPECT_NEAR(physics.steps, 25, 1);
+    EXPECT_FLOAT_EQ(physics.seenDelta, 0.02f);
+    EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
+}
+
+TEST_F(FacilitiesTest, RandomIsSeedableAndInRange) {
+    Random::InitState(7);
+    std::vector<int> first;
+    for (int i = 0; i < 20; ++i) first.push_back(Random::Range(0, 5));
+    Random::InitState(7);
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Random::Range(0, 5), first[static_cast<std::size_t>(i)]);
+    for (int value : first) {
+        EXPECT_GE(value, 0);
+        EXPECT_LT(value, 5);
+    }
+    EXPECT_EQ(Random::Range(3, 3), 3);
+    for (int i = 0; i < 100; ++i) {
+        float f = Random::Range(-1.0f, 1.0f);
+        EXPECT_GE(f, -1.0f);
+        EXPECT_LE(f, 1.0f);
+    }
+}
+
+TEST_F(FacilitiesTest, NoiseIsSmoothAndInTheUnitRange) {
+    float previous = Noise::Perlin(0.0f, 0.3f);
+    for (int i = 1; i < 1000; ++i) {
+        float x = static_cast<float>(i) * 0.01f;
+        float value = Noise::Perlin(x, 0.3f);
+        EXPECT_GE(value, 0.0f);
+        EXPECT_LE(value, 1.0f);
+        EXPECT_LT(std::abs(value - previous), 0.05f);
+        previous = value;
+    }
+    EXPECT_FLOAT_EQ(Noise::Perlin(2.0f, 3.0f), 0.5f) << "zero on the lattice, mapped to the middle";
+}
+
+TEST_F(FacilitiesTest, LinksOpenOnlyForWebAddresses) {
+    std::vector<std::string> opened;
+    Application::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    EXPECT_TRUE(Application::OpenURL("https://example.com/page"));
+    EXPECT_TRUE(Application::OpenURL("http://example.com"));
+    EXPECT_FALSE(Application::OpenURL("file:///etc/passwd"));
+    EXPECT_FALSE(Application::OpenURL("; rm -rf ~"));
+    EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(FacilitiesTest, QuitNotifiesComponentsAndHooksOnce) {
+    struct Listener : Component {
+        int quits = 0;
+        void OnApplicationQuit() override { ++quits; }
+    };
+    auto& listener = GameObject::Create("Listener").AddComponent<Listener>();
+    int hooks = 0;
+    Application::AddQuitHook([&] { ++hooks; });
+    Step();
+    Application::Quit();
+    Step();
+    Step();
+    EXPECT_EQ(listener.quits, 1);
+    EXPECT_EQ(hooks, 1);
+}
+
+}  // namespace
+}  // namespace engine::testing
