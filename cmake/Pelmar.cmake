@@ -12,10 +12,15 @@ if(PELMAR_SANITIZE)
   target_link_options(pelmar_options INTERFACE -fsanitize=${PELMAR_SANITIZE})
 endif()
 
-# pelmar_library(NAME [DEPS dep...]): a static library of every .cpp in the calling folder.
+# pelmar_library(NAME [FOLDERS sub...] [DEPS dep...]): a static library of every .cpp in the calling
+# folder and in the named subfolders (for a subsystem whose parts call each other).
 function(pelmar_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(folder IN LISTS ARG_FOLDERS)
+    file(GLOB more CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    list(APPEND sources ${more})
+  endforeach()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC pelmar_options ${ARG_DEPS})
 endfunction()

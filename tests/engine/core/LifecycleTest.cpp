@@ -17,7 +17,8 @@ std::vector<std::string> Only(const Journal& journal, const std::vector<std::str
     std::vector<std::string> kept;
     for (const auto& e : journal.entries()) {
         std::string hook = e.substr(e.find('.') + 1);
-        if (std::find(keep.begin(), keep.end(), hook) != keep.end()) kept.push_back(e);
+        if (std::find(keep.begin(), keep.end(), hook) != keep.end())
+            kept.push_back(e);
     }
     return kept;
 }

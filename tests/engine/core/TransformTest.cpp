@@ -27,7 +27,8 @@ TEST_F(TransformTest, WorldValuesComposeThroughTheParentChain) {
     ExpectNear(child.transform().lossyScale(), {2, 2, 2});
     child.transform().SetPosition({10, 0, -4});
     ExpectNear(child.transform().localPosition(), {2, 0, 0});
-    ExpectNear(parent.transform().InverseTransformPoint(parent.transform().TransformPoint({1, 2, 3})), {1, 2, 3});
+    ExpectNear(parent.transform().InverseTransformPoint(parent.transform().TransformPoint({1, 2, 3})),
+               {1, 2, 3});
 }
 
 TEST_F(TransformTest, SetParentKeepsTheWorldPoseUnlessAskedNot) {

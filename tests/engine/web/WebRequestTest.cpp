@@ -28,7 +28,7 @@ struct Seen {
 };
 
 class Asker : public Component {
-  public:
+public:
     Routine Ask(WebRequest request, std::shared_ptr<Seen> seen, std::string tag) {
         co_await request;
         seen->order.push_back(tag);
@@ -37,7 +37,7 @@ class Asker : public Component {
 };
 
 class WebRequestTest : public EngineTest {
-  protected:
+protected:
     // Sends the request and steps frames until it is done.
     static void Complete(WebRequest& request) {
         request.Send();

@@ -1,0 +1,21 @@
+#pragma once
+// The rectangle that the widgets of a subtree cover, measured in another transform's space: what a
+// table lays out by, and what a scroll view keeps inside its panel.
+
+#include <optional>
+
+#include "engine/math/Rect.h"
+
+namespace engine {
+
+class Transform;
+
+class WidgetBounds {
+public:
+    // Union of the shown widgets under content (content included), in relativeTo's space; none when
+    // there is no widget. Inactive objects and disabled widgets count only with includeInactive.
+    [[nodiscard]] static std::optional<Rect> Relative(const Transform& relativeTo, const Transform& content,
+                                                      bool includeInactive = false);
+};
+
+}  // namespace engine
