@@ -1,0 +1,31 @@
+#pragma once
+// Configuration of this installation that must not be built in: the application key, the review
+// account, the back-end host and the customer-service number. Read from "settings.json" in the
+// application's persistent data folder; a missing key keeps its default. Values are never logged.
+//
+//   { "appkey": "...", "specialAccount": "...", "backendHost": "127.0.0.1:8080",
+//     "backendAddress": "https://...", "customerServicePhone": "..." }
+
+#include <filesystem>
+#include <string>
+
+struct AppSettings {
+    std::string appkey;
+    std::string specialAccount;  // phone number of the review account; empty: none
+    std::string backendHost;
+    std::string backendAddress;  // empty: "http://" + backendHost
+    std::string customerServicePhone;
+
+    // The address every back-end script, bundle and game server is reached under.
+    [[nodiscard]] std::string BackendAddress() const;
+
+    // A missing file gives the defaults; a broken one (not JSON, not an object, a key that is not
+    // a text) gives the defaults for what it could not read, with a warning naming the file or key.
+    [[nodiscard]] static AppSettings LoadFromFile(const std::filesystem::path& file);
+    [[nodiscard]] static std::filesystem::path DefaultFile();
+
+    // The settings of this run, read from DefaultFile() on first use.
+    [[nodiscard]] static const AppSettings& Current();
+    // Reads DefaultFile() again (after the data folder changed or the file was rewritten).
+    static void Reload();
+};
