@@ -10,10 +10,13 @@ constexpr float kOtherForce = 5;
 }  // namespace
 
 float KelvoPower::ForceOfLevel(std::int32_t level) {
-    const std::int32_t index = level - kFirstLevel;
-    if (level < kFirstLevel || index >= static_cast<std::int32_t>(kForceOfLevel.size()))
+    // Checked before subtracting: the level may come from typed text, down to the smallest int.
+    if (level < kFirstLevel)
         return kOtherForce;
-    return kForceOfLevel[static_cast<std::size_t>(index)];
+    const auto index = static_cast<std::size_t>(level - kFirstLevel);
+    if (index >= kForceOfLevel.size())
+        return kOtherForce;
+    return kForceOfLevel[index];
 }
 
 float KelvoPower::Power(float force, float speed) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "device/KelvoPower.h"
@@ -12,10 +14,13 @@ TEST(KelvoPowerTest, ForceOfEveryLevel) {
         int level;
         float force;
     };
+    // The extremes of a level typed into the debug overlay's field.
+    constexpr int kLowest = std::numeric_limits<std::int32_t>::min();
+    constexpr int kHighest = std::numeric_limits<std::int32_t>::max();
     const std::vector<Case> cases = {
-        {-1, 5},  {0, 5},   {1, 5},   {2, 5},   {3, 5.5f}, {4, 5.5f}, {5, 6},   {6, 6},
-        {7, 7},   {8, 8},   {9, 10},  {10, 12}, {11, 14},  {12, 17},  {13, 20}, {14, 22},
-        {15, 23}, {16, 24}, {17, 25}, {18, 28}, {19, 32},  {20, 40},  {21, 5},  {1000, 5},
+        {-1, 5},  {0, 5},   {1, 5},   {2, 5},   {3, 5.5f}, {4, 5.5f}, {5, 6},       {6, 6},        {7, 7},
+        {8, 8},   {9, 10},  {10, 12}, {11, 14}, {12, 17},  {13, 20},  {14, 22},     {15, 23},      {16, 24},
+        {17, 25}, {18, 28}, {19, 32}, {20, 40}, {21, 5},   {1000, 5}, {kLowest, 5}, {kHighest, 5},
     };
     for (const Case& c : cases) EXPECT_EQ(KelvoPower::ForceOfLevel(c.level), c.force) << c.level;
 }
