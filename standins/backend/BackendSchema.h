@@ -1,0 +1,15 @@
+#pragma once
+// Every table of the stand-in back end, for opening its database. A new group of scripts adds
+// its tables' schema here.
+
+#include <span>
+#include <string_view>
+
+namespace standins::backend {
+
+class BackendSchema {
+public:
+    [[nodiscard]] static std::span<const std::string_view> All();
+};
+
+}  // namespace standins::backend

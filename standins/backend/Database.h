@@ -1,0 +1,119 @@
+#pragma once
+// The stand-in's storage: one SQLite connection that the server's worker threads share. Every
+// access goes through Database::Transact, which hands the connection to one work at a time
+// inside a transaction; the tables read and write through cached prepared statements only.
+//
+//   const auto user = database.Transact([&](Connection& c) { return UserTable(c).ById(id); });
+
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "standins/backend/SqliteStatement.h"
+#include "standins/backend/WalCheckpointer.h"
+
+struct sqlite3;
+
+namespace standins::backend {
+
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Connection {
+public:
+    explicit Connection(const std::filesystem::path& file);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // The statement of that text, prepared once and reused; reset and without bindings.
+    [[nodiscard]] SqliteStatement& Prepare(std::string_view sql);
+
+    // Prepare, then bind the values to the parameters in order.
+    template <class... Values>
+    [[nodiscard]] SqliteStatement& Query(std::string_view sql, const Values&... values) {
+        SqliteStatement& statement = Prepare(sql);
+        int index = 0;
+        (statement.Bind(++index, values), ...);
+        return statement;
+    }
+
+    // A fixed command without parameters: schema, pragmas, transaction control. Never user input.
+    void Execute(const char* sql);
+
+    [[nodiscard]] std::int64_t lastInsertId() const;
+    // Rows changed by the last statement.
+    [[nodiscard]] int changes() const;
+
+    // Ends every statement still open, so that the transaction can end.
+    void ResetAll();
+
+private:
+    sqlite3* db_ = nullptr;
+    std::map<std::string, std::unique_ptr<SqliteStatement>, std::less<>> statements_;
+};
+
+class Database {
+public:
+    // Opens (creating) the file and applies each schema text, all in "CREATE ... IF NOT EXISTS"
+    // form. Throws DatabaseError when the file cannot be opened or a schema fails.
+    Database(const std::filesystem::path& file, std::span<const std::string_view> schema);
+
+    // Runs work(connection) with the connection to itself and returns once its changes are
+    // committed. When it throws, its changes are rolled back and the exception passes on.
+    //
+    // Works that arrive while another runs wait, and are then run one after the other inside
+    // one transaction, each in a savepoint of its own (group commit): under load a commit, and
+    // its write to the log, serves many requests instead of one.
+    template <class Work>
+    auto Transact(Work&& work) -> std::invoke_result_t<Work&, Connection&> {
+        using Result = std::invoke_result_t<Work&, Connection&>;
+        if constexpr (std::is_void_v<Result>) {
+            Job job([&](Connection& connection) { work(connection); });
+            Run(job);
+        } else {
+            std::optional<Result> result;
+            Job job([&](Connection& connection) { result.emplace(work(connection)); });
+            Run(job);
+            return std::move(*result);
+        }
+    }
+
+private:
+    struct Job {
+        explicit Job(std::function<void(Connection&)> run) : work(std::move(run)) {}
+
+        std::function<void(Connection&)> work;
+        std::exception_ptr error;
+        bool done = false;
+    };
+
+    // Waits until the job has run and its transaction ended; rethrows the job's exception.
+    void Run(Job& job);
+    void RunBatch(const std::vector<Job*>& batch);
+    static void FailAll(const std::vector<Job*>& batch, const std::exception_ptr& error);
+    void RollBack() noexcept;
+
+    std::mutex mutex_;
+    std::condition_variable finished_;
+    std::vector<Job*> waiting_;  // guarded by mutex_
+    bool running_ = false;       // a batch runs; guarded by mutex_
+    Connection connection_;      // used only by the thread that runs the batch
+    WalCheckpointer checkpointer_;
+};
+
+}  // namespace standins::backend
