@@ -87,6 +87,7 @@ void AppGlobal::ResetToDefaults() {
           &bicycleGameABNames, &skiGameSubpaths, &skiGameABNames, &treadmillGameSubpaths,
           &treadmillGameABNames, &moreGameSubpaths, &moreGameABNames})
         *table = {};
+    ab.reset();
     abSavePath = engine::Application::persistentDataPath();
     abSavePath += "/AssetBundles/";
     abDownloadUrl = settings.BackendAddress();

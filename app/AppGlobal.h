@@ -6,7 +6,12 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+
+namespace engine {
+class AssetBundle;
+}
 
 class AppGlobal {
 public:
@@ -76,6 +81,9 @@ public:
     static inline SceneTable moreGameSubpaths;
     static inline SceneTable moreGameABNames;
 
+    // The content bundle loaded now; none at start. Unloaded when the application scene starts, on
+    // logoff and when the application quits.
+    static inline std::shared_ptr<engine::AssetBundle> ab;
     // Local folder of downloaded bundles (persistent data folder + "/AssetBundles/") and their
     // remote folder on the back-end host; set from the settings by ResetToDefaults.
     static inline std::string abSavePath;

@@ -10,9 +10,14 @@
 #include <string>
 
 struct AppSettings {
-    std::string appkey;
+    // The key the SMS-code request sends; the default is the one the local stand-in back end
+    // accepts, a real installation names its own.
+    static constexpr const char* kDefaultAppkey = "PELMARSTANDIN1+";
+
+    std::string appkey = kDefaultAppkey;
     std::string specialAccount;  // phone number of the review account; empty: none
-    std::string backendHost;
+    // The stand-in back end on this machine, as pelmar-backend listens by default.
+    std::string backendHost = "127.0.0.1:8080";
     std::string backendAddress;  // empty: "http://" + backendHost
     std::string customerServicePhone;
 

@@ -1,17 +1,21 @@
 // pelmar: registers the application's scenes, loads "AppScene" and runs the frame loop until the
-// application quits (or the given number of frames has run).
+// application quits (or the given number of frames has run), in a window when there is a display.
 
 #include <csignal>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/AppGlobal.h"
+#include "apps/DesktopRun.h"
 #include "apps/RunnerOptions.h"
 #include "apps/SceneRegistry.h"
 #include "engine/core/Application.h"
-#include "engine/core/Log.h"
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
+#include "engine/host/HostBridge.h"
+#include "standins/plugin/SimulatedPlugin.h"
 
 namespace {
 
@@ -29,7 +33,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!options->dataFolder.empty()) engine::Application::SetPersistentDataPath(options->dataFolder);
-    if (!options->headless) engine::Log::Info("no window front end in this build; running headless");
+    // The application state starts from the data folder's settings file (application key, back end).
+    AppGlobal::ResetToDefaults();
+    // A desktop has no device plug-in of its own: the simulated machines stand in for it.
+    auto plugin = std::make_shared<standins::SimulatedPlugin>();
+    engine::HostBridge::Install(plugin);
+    DesktopRun desktop(*options, *plugin);
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
@@ -40,5 +49,5 @@ int main(int argc, char** argv) {
     RegisterApplicationScenes();
     if (!engine::SceneManager::LoadSceneImmediately("AppScene")) return 1;
     engine::Loop::Run({.framesPerSecond = 60, .maxFrames = options->frames});
-    return 0;
+    return desktop.Finish() ? 0 : 1;
 }

@@ -12,10 +12,12 @@ bool ParseCount(const std::string& text, long long& out) {
 }  // namespace
 
 const char* RunnerUsage() {
-    return "usage: pelmar [--headless] [--frames N] [--data DIR]\n"
-           "  --headless   run without a window\n"
-           "  --frames N   stop after N frames\n"
-           "  --data DIR   keep preferences and downloads in DIR\n";
+    return "usage: pelmar [--headless] [--frames N] [--data DIR] [--screenshot FILE] [--font FILE]\n"
+           "  --headless         run without a window\n"
+           "  --frames N         stop after N frames\n"
+           "  --data DIR         keep preferences and downloads in DIR\n"
+           "  --screenshot FILE  write the last frame drawn as a PNG file when the run ends\n"
+           "  --font FILE        draw texts with this font (default: WenQuanYi Micro Hei)\n";
 }
 
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error) {
@@ -38,6 +40,13 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             options.dataFolder = *folder;
+        } else if (arg == "--screenshot" || arg == "--font") {
+            const std::string* file = value();
+            if (!file || file->empty()) {
+                error = arg + " needs a file";
+                return std::nullopt;
+            }
+            (arg == "--screenshot" ? options.screenshotFile : options.fontPath) = *file;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;

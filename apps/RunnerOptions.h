@@ -9,6 +9,8 @@ struct RunnerOptions {
     bool headless = false;
     long long frames = -1;  // < 0: until quit
     std::string dataFolder;  // empty: the user's data folder
+    std::string screenshotFile;  // empty: none; else the last frame, as PNG, when the run ends
+    std::string fontPath;        // empty: the front end's default font
 };
 
 // The options, or none with a message in `error` for a bad command line.

@@ -1,8 +1,13 @@
 #include "apps/SceneRegistry.h"
 
-#include "engine/core/SceneManager.h"
+#include "app/AppScene.h"
+#include "app/ModeScenes.h"
+#include "app/views/DeviceTestScenes.h"
+#include "app/views/HttpTestLoader.h"
 
 void RegisterApplicationScenes() {
-    // The application scene; its views come with the application shell.
-    engine::SceneManager::Register("AppScene", [] {});
+    AppScene::Register();
+    ModeScenes::Register();
+    DeviceTestScenes::Register();
+    HttpTestLoader::RegisterScene();
 }

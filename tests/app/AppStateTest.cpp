@@ -37,10 +37,10 @@ TEST_F(AppStateTest, FreshStateBeforeAnybodyLogsIn) {
     EXPECT_EQ(AppGlobal::gender, "1");
     EXPECT_FALSE(AppGlobal::isLogin || AppGlobal::agreement || AppGlobal::isSpecial);
     EXPECT_EQ(AppGlobal::userid, "");
-    EXPECT_EQ(AppGlobal::appkey, "");
+    EXPECT_EQ(AppGlobal::appkey, AppSettings::kDefaultAppkey);
     EXPECT_EQ(AppGlobal::specialAccount, "");
     EXPECT_EQ(AppGlobal::abSavePath, engine::Application::persistentDataPath() + "/AssetBundles/");
-    EXPECT_EQ(AppGlobal::abDownloadUrl, "http:///PelmarSports/AssetBundles/Android/");
+    EXPECT_EQ(AppGlobal::abDownloadUrl, "http://127.0.0.1:8080/PelmarSports/AssetBundles/Android/");
 }
 
 TEST_F(AppStateTest, ResetRestoresEveryChangedField) {
@@ -157,11 +157,11 @@ TEST_F(AppStateTest, BrokenSettingsGiveDefaultsWithAWarning) {
         const char* appkey;
     };
     const std::vector<Case> cases = {
-        {"{ not json", "is not a JSON object", ""},
-        {"[1, 2]", "is not a JSON object", ""},
-        {R"({"appkey": 12345, "specialAccount": "1"})", "\"appkey\" is not a text", ""},
+        {"{ not json", "is not a JSON object", AppSettings::kDefaultAppkey},
+        {"[1, 2]", "is not a JSON object", AppSettings::kDefaultAppkey},
+        {R"({"appkey": 12345, "specialAccount": "1"})", "\"appkey\" is not a text", AppSettings::kDefaultAppkey},
         {R"({"appkey": "KEY", "unknown": true})", "", "KEY"},
-        {"", "is not a JSON object", ""},
+        {"", "is not a JSON object", AppSettings::kDefaultAppkey},
     };
     for (const Case& c : cases) {
         log().Clear();
@@ -180,7 +180,7 @@ TEST_F(AppStateTest, BrokenSettingsGiveDefaultsWithAWarning) {
 TEST_F(AppStateTest, MissingSettingsFileIsQuietDefaults) {
     std::filesystem::remove(AppSettings::DefaultFile());
     AppGlobal::ResetToDefaults();
-    EXPECT_EQ(AppGlobal::appkey, "");
+    EXPECT_EQ(AppGlobal::appkey, AppSettings::kDefaultAppkey);
     EXPECT_EQ(log().Count(engine::LogLevel::Warning), 0);
     EXPECT_EQ(ConstString::IfDeleteAccount(), ConstString::IfDeleteAccountPrefix);
 }

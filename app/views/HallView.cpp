@@ -1,0 +1,279 @@
+// The design data of the hall: the machine-kind buttons, the device panels (searching, nothing
+// found, the list and its row template), the game-mode panel, the resting-heart-rate prompt, the
+// tabs of the four main views and the pet. Laid out for the 1080 × 1920 portrait design.
+
+#include <array>
+
+#include "app/views/DeviceButtons.h"
+#include "app/views/HallControl.h"
+#include "app/views/PetControl.h"
+#include "app/views/ViewBuilder.h"
+#include "engine/anim/Animation.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Templates.h"
+#include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIScrollView.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+constexpr int kListWidth = 900;
+constexpr int kListHeight = 800;
+constexpr int kRowHeight = 120;
+
+// A touchable sprite with an optional caption.
+GameObject& ButtonNode(Transform& parent, const std::string& name, const Vector3& position,
+                       const std::string& sprite, int width, int height, const std::string& caption = "") {
+    GameObject& object = ViewBuilder::Node(name, parent, position);
+    ViewBuilder::Sprite(object, sprite, width, height, 3);
+    ViewBuilder::TouchArea(object);
+    if (!caption.empty())
+        ViewBuilder::Label(ViewBuilder::Node("Label", object.transform()), caption, width - 20, height - 20,
+                           4);
+    return object;
+}
+
+// A button whose picture changes with its selection.
+template <class Button>
+Button& SelectableButton(GameObject& object, const std::string& sprite) {
+    auto& button = object.AddComponent<Button>();
+    button.changeSprite = true;
+    button.initSpriteName = sprite;
+    button.pressSpriteName = sprite + "_on";
+    button.hoverSpriteName = sprite + "_on";
+    button.disableSpriteName = sprite;
+    return button;
+}
+
+void BuildDeviceButtons(HallControl& hall, Transform& content) {
+    struct Kind {
+        const char* name;
+        const char* sprite;
+        const char* caption;
+        AppGlobal::DeviceType type;
+    };
+    // The third button serves the ski machine and the treadmill.
+    const std::array<Kind, 4> kinds{{
+        {"RowingButton", "device_rowing", "划船机", AppGlobal::DeviceType::Rowing},
+        {"BicycleButton", "device_bicycle", "单车", AppGlobal::DeviceType::Bicycle},
+        {"SkiButton", "device_ski", "滑雪机", AppGlobal::DeviceType::SkiMachine},
+        {"MoreButton", "device_more", "更多", AppGlobal::DeviceType::More},
+    }};
+    GameObject& row = ViewBuilder::Node("DeviceButtons", content, Vector3(0, 700, 0));
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const float x = -390.f + 260.f * static_cast<float>(i);
+        GameObject& object = ButtonNode(row.transform(), kinds[i].name, Vector3(x, 0, 0), kinds[i].sprite,
+                                        220, 220, kinds[i].caption);
+        auto& button = SelectableButton<DeviceButton>(object, kinds[i].sprite);
+        button.deviceType = kinds[i].type;
+        hall.deviceButtons[i] = &button;
+    }
+}
+
+void BuildMessageMark(HallControl& hall, Transform& content) {
+    GameObject& icon = ViewBuilder::Node("MessageIcon", content, Vector3(460, 880, 0));
+    ViewBuilder::Sprite(icon, "message", 80, 80, 3);
+    GameObject& dot = ViewBuilder::Node("NewMessage", icon.transform(), Vector3(30, 30, 0));
+    ViewBuilder::Sprite(dot, "red_dot", 24, 24, 4);
+    dot.SetActive(false);
+    hall.newMessageSprite = &dot;
+}
+
+void BuildSkipButton(Transform& parent, const Vector3& position) {
+    ButtonNode(parent, "SkipButton", position, "button_skip", 400, 110, "跳过连接")
+        .AddComponent<SkipDeviceButton>();
+}
+
+void BuildSearchView(HallControl& hall, Transform& content) {
+    GameObject& view = ViewBuilder::Node("SearchView", content, Vector3(0, 200, 0));
+    GameObject& icon = ViewBuilder::Node("Bluetooth", view.transform());
+    hall.bluetoothSprite = &ViewBuilder::Sprite(icon, "lanya", 200, 200, 3);
+    for (std::size_t i = 0; i < hall.leftPoints.size(); ++i) {
+        const float offset = 140.f + 50.f * static_cast<float>(hall.leftPoints.size() - 1 - i);
+        const std::string dot = "dian" + std::to_string(i + 1);
+        GameObject& left =
+            ViewBuilder::Node("LeftPoint" + std::to_string(i + 1), view.transform(), Vector3(-offset, 0, 0));
+        hall.leftPoints[i] = &ViewBuilder::Sprite(left, dot, 30, 30, 3);
+        GameObject& right =
+            ViewBuilder::Node("RightPoint" + std::to_string(i + 1), view.transform(), Vector3(offset, 0, 0));
+        hall.rightPoints[i] = &ViewBuilder::Sprite(right, dot, 30, 30, 3);
+    }
+    hall.searchStateLabel = &ViewBuilder::Label(
+        ViewBuilder::Node("StateLabel", view.transform(), Vector3(0, -200, 0)), "", 800, 80, 3);
+    BuildSkipButton(view.transform(), Vector3(0, -600, 0));
+    hall.searchView = &view;
+    hall.changeScale = {Vector3(1, 1, 1), Vector3(1.1f, 1.1f, 1), Vector3(1.2f, 1.2f, 1),
+                        Vector3(1.1f, 1.1f, 1)};
+}
+
+void BuildDeviceList(HallControl& hall, Transform& content) {
+    GameObject& list = ViewBuilder::Node("BluetoothList", content, Vector3(0, 150, 0));
+    auto& panel = list.AddComponent<engine::UIPanel>();
+    panel.SetClipping(engine::UIPanel::Clipping::SoftClip);
+    panel.SetBaseClipRegion(engine::Vector2(0, 0), engine::Vector2(kListWidth, kListHeight));
+    panel.SetDepth(1);
+    auto& scroll = list.AddComponent<engine::UIScrollView>();
+    scroll.SetMovement(engine::UIScrollView::Movement::Vertical);
+    hall.bluetoothView = &list;
+
+    GameObject& drag = ViewBuilder::Node("DragArea", content, Vector3(0, 150, 0));
+    ViewBuilder::Sprite(drag, "transparent", kListWidth, kListHeight, 0);
+    ViewBuilder::TouchArea(drag);
+    drag.AddComponent<engine::UIDragScrollView>().SetScrollView(&scroll);
+    BuildSkipButton(drag.transform(), Vector3(0, -550, 0));
+    hall.btDragScroll = &drag;
+
+    hall.bluetoothItem = HallControl::kRowTemplate;
+    hall.btStartPosition = Vector3(0, kListHeight / 2.f - kRowHeight / 2.f, 0);
+    hall.btInterval = Vector3(0, -(kRowHeight + 20.f), 0);
+    list.SetActive(false);
+    drag.SetActive(false);
+
+    GameObject& search =
+        ButtonNode(content, "SearchButton", Vector3(0, -400, 0), "button_search", 400, 110, "重新搜索");
+    search.AddComponent<SearchBTButton>();
+    search.SetActive(false);
+    hall.searchButtonView = &search;
+}
+
+void BuildGameView(HallControl& hall, Transform& content) {
+    GameObject& view = ViewBuilder::Node("GameView", content, Vector3(0, 100, 0));
+    const std::array<AppGlobal::GameMode, 4> modes{AppGlobal::GameMode::Base, AppGlobal::GameMode::Single,
+                                                   AppGlobal::GameMode::Multi, AppGlobal::GameMode::Coach};
+    for (std::size_t i = 0; i < modes.size(); ++i) {
+        const float x = i % 2 == 0 ? -230.f : 230.f;
+        const float y = i < 2 ? 230.f : -230.f;
+        GameObject& object =
+            ButtonNode(view.transform(), "ModeButton" + std::to_string(i), Vector3(x, y, 0), "", 420, 420);
+        auto& button = object.AddComponent<GameModeButton>();
+        button.gameMode = modes[i];
+        button.changeColor = true;
+        hall.gameButtons.emplace_back(&button);
+    }
+    GameObject& note = ViewBuilder::Node("NoGameTips", view.transform(), Vector3(0, -560, 0));
+    ViewBuilder::Label(note, "当前设备暂无可用模式", 800, 80, 3);
+    note.SetActive(false);
+    hall.nogameTips = &note;
+    hall.gameView = &view;
+}
+
+void BuildRestingHRPrompt(HallControl& hall, Transform& root) {
+    GameObject& view = ViewBuilder::Node("RestingHRView", root);
+    GameObject& mask = ViewBuilder::Node("Mask", view.transform());
+    ViewBuilder::Sprite(mask, "mask", 1080, 1920, 10).SetColor(engine::Color(0, 0, 0, 0.5f));
+    ViewBuilder::TouchArea(mask);
+    ViewBuilder::Sprite(ViewBuilder::Node("Box", view.transform()), "dialog_bg", 800, 600, 11);
+    ViewBuilder::Label(ViewBuilder::Node("Title", view.transform(), Vector3(0, 200, 0)), "请输入您的静息心率",
+                       700, 80, 12);
+    GameObject& field = ViewBuilder::Node("RestingHRInput", view.transform(), Vector3(0, 40, 0));
+    ViewBuilder::Sprite(field, "input_bg", 600, 110, 12);
+    ViewBuilder::TouchArea(field);
+    auto& input = field.AddComponent<engine::UIInput>();
+    input.SetLabel(&ViewBuilder::Label(ViewBuilder::Node("Label", field.transform()), "", 560, 90, 13));
+    input.SetDefaultText("静息心率(次/分)");
+    input.SetCharacterLimit(3);
+    ButtonNode(view.transform(), "SaveButton", Vector3(0, -170, 0), "button", 300, 100, "保存")
+        .AddComponent<SaveRestingHRButton>();
+    view.SetActive(false);
+    hall.restinghrView = &view;
+    hall.restinghrInput = &input;
+}
+
+void BuildTabs(Transform& root) {
+    struct Tab {
+        const char* name;
+        const char* sprite;
+        const char* caption;
+        FunctionButton::Function function;
+    };
+    const std::array<Tab, 4> tabs{{
+        {"SportsTab", "tab_sports", "运动", FunctionButton::Function::Sports},
+        {"ClassTab", "tab_class", "课程", FunctionButton::Function::Class},
+        {"RankTab", "tab_rank", "排行", FunctionButton::Function::Rank},
+        {"PersonalTab", "tab_personal", "我的", FunctionButton::Function::Personal},
+    }};
+    GameObject& bar = ViewBuilder::Node("Tabs", root, Vector3(0, -890, 0));
+    for (std::size_t i = 0; i < tabs.size(); ++i) {
+        const float x = -405.f + 270.f * static_cast<float>(i);
+        GameObject& object = ButtonNode(bar.transform(), tabs[i].name, Vector3(x, 0, 0), tabs[i].sprite, 270,
+                                        140, tabs[i].caption);
+        auto& button = SelectableButton<FunctionButton>(object, tabs[i].sprite);
+        button.function = tabs[i].function;
+        button.isSelected = tabs[i].function == FunctionButton::Function::Sports;
+    }
+}
+
+void BuildPet(Transform& content) {
+    GameObject& pet = ViewBuilder::Node("Pet", content, Vector3(-300, -560, 0));
+    GameObject& body = ViewBuilder::Node("Body", pet.transform());
+    ViewBuilder::Sprite(body, "pet", 240, 240, 5);
+    auto& animation = pet.AddComponent<engine::Animation>();
+    auto& control = pet.AddComponent<PetControl>();
+    control.animationNames = {"idle", "wave", "dance", "spin"};
+    control.animationSpeeds = {1.f, 1.f, 1.2f, 0.8f};
+    const std::array<float, 4> lengths{2.f, 2.f, 3.f, 2.4f};
+    for (std::size_t i = 0; i < lengths.size(); ++i)
+        animation.AddClip(control.animationNames[i], lengths[i],
+                          i == 0 ? engine::WrapMode::Loop : engine::WrapMode::Once);
+    animation.Play(control.animationNames.front());
+    auto& audio = pet.AddComponent<engine::AudioSource>();
+    audio.SetPlayOnAwake(false);
+    control.petObj = &body;
+    control.petAnimation = &animation;
+    control.audioSource = &audio;
+    control.xRange = engine::Vector2(-380, 380);
+    control.yRange = engine::Vector2(-620, -420);
+    for (const auto& [name, length] : {std::pair{"pet_hi1", 1.2f}, std::pair{"pet_hi2", 1.4f}})
+        control.hiClips.push_back(engine::AudioClip::Register(name, length));
+    control.comeonClips.push_back(engine::AudioClip::Register("pet_comeon", 1.6f));
+}
+
+GameObject& BuildHall(Transform* parent) {
+    GameObject& root = GameObject::Create(HallControl::kTemplate, parent);
+    auto& hall = root.AddComponent<HallControl>();
+    GameObject& background = ViewBuilder::Node("Background", root.transform());
+    ViewBuilder::Sprite(background, "hall_bg", 1080, 1920, 0);
+    hall.fullScreens.emplace_back(&background.transform());
+    GameObject& content = ViewBuilder::Node("Content", root.transform());
+    hall.keepAspectXs.emplace_back(&content.transform());
+    BuildDeviceButtons(hall, content.transform());
+    BuildMessageMark(hall, content.transform());
+    BuildSearchView(hall, content.transform());
+    BuildDeviceList(hall, content.transform());
+    BuildGameView(hall, content.transform());
+    BuildPet(content.transform());
+    BuildTabs(content.transform());
+    BuildRestingHRPrompt(hall, root.transform());
+    hall.searchView->SetActive(false);
+    return root;
+}
+
+GameObject& BuildRow(Transform* parent) {
+    GameObject& row = GameObject::Create(HallControl::kRowTemplate, parent);
+    ViewBuilder::Sprite(row, "item_bg", kListWidth, kRowHeight, 2);
+    ViewBuilder::TouchArea(row);
+    row.AddComponent<engine::UIDragScrollView>();
+    auto& name = ViewBuilder::Label(ViewBuilder::Node("NameLabel", row.transform(), Vector3(-150, 20, 0)), "",
+                                    500, 50, 3);
+    auto& address = ViewBuilder::Label(
+        ViewBuilder::Node("AddressLabel", row.transform(), Vector3(-150, -30, 0)), "", 500, 40, 3);
+    GameObject& bind =
+        ButtonNode(row.transform(), "BindButton", Vector3(320, 0, 0), "button_bind", 200, 90, "连接");
+    auto& button = bind.AddComponent<BindBTButton>();
+    button.nameLabel = &name;
+    button.addressLabel = &address;
+    return row;
+}
+
+}  // namespace
+
+void HallControl::RegisterTemplates() {
+    engine::Templates::Register(kTemplate, &BuildHall);
+    engine::Templates::Register(kRowTemplate, &BuildRow);
+}

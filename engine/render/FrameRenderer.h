@@ -1,0 +1,45 @@
+#pragma once
+// One frame of the front end at the screen's size: cleared, then the 3D scene through the main
+// camera (when the scene has one), the widget trees with their charts, and the overlay's last
+// pass on top. The frame is handed to the screen read-back, so a capture sees what was drawn.
+
+#include <memory>
+#include <vector>
+
+#include "engine/image/Picture.h"
+#include "engine/math/Color.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/ChartPainter.h"
+#include "engine/render/OverlayPainter.h"
+#include "engine/render/ScenePainter.h"
+#include "engine/render/WidgetPainter.h"
+
+namespace engine {
+
+class FontLibrary;
+class GameObject;
+
+class FrameRenderer {
+public:
+    // Behind a 3D scene, where no collider is drawn.
+    static constexpr Color32 kSkyColor{26, 31, 41, 255};
+
+    explicit FrameRenderer(FontLibrary& fonts);
+
+    void Render();
+
+    [[nodiscard]] Canvas& canvas() { return canvas_; }
+    [[nodiscard]] std::shared_ptr<const Picture> frame() const { return canvas_.picture(); }
+
+    // The active root objects of the running scenes, in the order they were made.
+    [[nodiscard]] static std::vector<GameObject*> Roots();
+
+private:
+    Canvas canvas_;
+    ChartPainter charts_;
+    WidgetPainter widgets_;
+    ScenePainter scene_;
+    OverlayPainter overlay_;
+};
+
+}  // namespace engine
