@@ -22,8 +22,9 @@ DesktopRun::DesktopRun(const RunnerOptions& options, standins::SimulatedPlugin& 
         return;
     }
     if (frontEnd_->hasWindow()) {
-        frontEnd_->SetKeyListener(
-            [this](SDL_Keycode key, Uint16 modifiers, bool down) { return controls_.OnKey(key, modifiers, down); });
+        frontEnd_->SetKeyListener([this](SDL_Keycode key, Uint16 modifiers, bool down) {
+            return controls_.OnKey(key, modifiers, down);
+        });
         frontEnd_->SetFooterPainter([this](engine::Canvas& canvas) { strip_.Paint(canvas); });
     }
 }

@@ -26,12 +26,8 @@ MachineControls::MachineControls(standins::SimulatedPlugin& plugin) : plugin_(pl
 
 const std::vector<MachineControls::Binding>& MachineControls::Bindings() {
     static const std::vector<Binding> bindings = {
-        {"F1", "stroke"},
-        {"F2/F3", "stroke rate -/+"},
-        {"F4/F5", "bike speed -/+"},
-        {"F6", "ski pedal"},
-        {"F7/F8", "ski cadence -/+"},
-        {"Ctrl+arrows", "machine keys"},
+        {"F1", "stroke"},    {"F2/F3", "stroke rate -/+"}, {"F4/F5", "bike speed -/+"},
+        {"F6", "ski pedal"}, {"F7/F8", "ski cadence -/+"}, {"Ctrl+arrows", "machine keys"},
     };
     return bindings;
 }
@@ -59,16 +55,19 @@ bool MachineControls::OnKey(SDL_Keycode key, Uint16 modifiers, bool down) {
             return true;
         case SDLK_F2:
         case SDLK_F3:
-            strokeRate_ = Stepped(strokeRate_, key == SDLK_F3 ? kStrokeRateStep : -kStrokeRateStep, kMaxStrokeRate);
+            strokeRate_ =
+                Stepped(strokeRate_, key == SDLK_F3 ? kStrokeRateStep : -kStrokeRateStep, kMaxStrokeRate);
             plugin_.rowing().SetStrokeRate(strokeRate_);
             return true;
         case SDLK_F4:
         case SDLK_F5:
-            wheelSpeed_ = Stepped(wheelSpeed_, key == SDLK_F5 ? kWheelSpeedStep : -kWheelSpeedStep, kMaxWheelSpeed);
+            wheelSpeed_ =
+                Stepped(wheelSpeed_, key == SDLK_F5 ? kWheelSpeedStep : -kWheelSpeedStep, kMaxWheelSpeed);
             plugin_.bicycle().SetWheelSpeed(wheelSpeed_);
             return true;
         case SDLK_F6:
-            plugin_.keys().Tap(nextPedalIsDown_ ? standins::SimKey::Down : standins::SimKey::Right, kPedalHoldSeconds);
+            plugin_.keys().Tap(nextPedalIsDown_ ? standins::SimKey::Down : standins::SimKey::Right,
+                               kPedalHoldSeconds);
             nextPedalIsDown_ = !nextPedalIsDown_;
             return true;
         case SDLK_F7:

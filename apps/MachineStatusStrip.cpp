@@ -37,11 +37,11 @@ MachineStatusStrip::MachineStatusStrip(standins::SimulatedPlugin& plugin, const 
     : plugin_(plugin), controls_(controls) {}
 
 std::string MachineStatusStrip::StateLine() const {
-    return LinkText(plugin_.link()) + " · rowing " + engine::text::Fixed(controls_.strokeRate(), 0) + "/min " +
-           std::to_string(plugin_.rowing().rowingCount()) + " strokes · bike " +
+    return LinkText(plugin_.link()) + " · rowing " + engine::text::Fixed(controls_.strokeRate(), 0) +
+           "/min " + std::to_string(plugin_.rowing().rowingCount()) + " strokes · bike " +
            engine::text::Fixed(controls_.wheelSpeed(), 0) + " m/s · ski " +
-           engine::text::Fixed(controls_.skiCadence(), 0) + "/min " + std::to_string(plugin_.ski().pressCount()) +
-           " presses · keys " + HeldKeys(plugin_.keys());
+           engine::text::Fixed(controls_.skiCadence(), 0) + "/min " +
+           std::to_string(plugin_.ski().pressCount()) + " presses · keys " + HeldKeys(plugin_.keys());
 }
 
 std::string MachineStatusStrip::KeysLine() {

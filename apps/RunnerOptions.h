@@ -7,8 +7,8 @@
 
 struct RunnerOptions {
     bool headless = false;
-    long long frames = -1;  // < 0: until quit
-    std::string dataFolder;  // empty: the user's data folder
+    long long frames = -1;       // < 0: until quit
+    std::string dataFolder;      // empty: the user's data folder
     std::string screenshotFile;  // empty: none; else the last frame, as PNG, when the run ends
     std::string fontPath;        // empty: the front end's default font
 };

@@ -1,12 +1,23 @@
-// Drawing one frame with SDL's software renderer, in milliseconds: a hall-like screen of the
-// application (portrait 1080 × 1920: background, header, machine cards, mode buttons, tab bar,
-// about a hundred widgets, half of them labels) and a game scene of 200 objects seen through its
-// camera (landscape 1920 × 1080) with name tags and a small head-up display. The budget is a
-// quarter of a 60 Hz frame: under 4 ms.
+// Drawing one frame with SDL's software renderer, in milliseconds: "AppScene" with the hall open
+// (portrait 1080 × 1920), a busier portrait screen of about a hundred widgets, half of them labels,
+// and a game scene of 200 objects seen through its camera (landscape 1920 × 1080) with name tags
+// and a small head-up display. The budget is a quarter of a 60 Hz frame: under 4 ms.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
+
+#include "app/AppGlobal.h"
+#include "app/AppPrefs.h"
+#include "app/AppScene.h"
+#include "engine/core/Application.h"
+#include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
+#include "engine/host/HostBridge.h"
+#include "standins/plugin/SimulatedPlugin.h"
 
 #include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
@@ -48,7 +59,7 @@ void Label(Transform& parent, const std::string& text, const Vector3& at, int wi
     label.SetDepth(depth);
 }
 
-void BuildHall() {
+void BuildBusyScreen() {
     GameObject& root = GameObject::Create("UI Root");
     root.AddComponent<engine::UIRoot>();
     Transform& r = root.transform();
@@ -60,7 +71,12 @@ void BuildHall() {
         const float x = -405.f + 270.f * static_cast<float>(i);
         Sprite(r, "machine_card", Vector3(x, 620, 0), 250, 300, 1);
         Sprite(r, "machine_icon" + std::to_string(i), Vector3(x, 660, 0), 160, 160, 2);
-        Label(r, i == 0 ? "划船机" : i == 1 ? "单车" : i == 2 ? "滑雪机" : "跑步机", Vector3(x, 520, 0), 240, 36, 3);
+        Label(r,
+              i == 0   ? "划船机"
+              : i == 1 ? "单车"
+              : i == 2 ? "滑雪机"
+                       : "跑步机",
+              Vector3(x, 520, 0), 240, 36, 3);
     }
     Sprite(r, "connect_bar", Vector3(0, 400, 0), 1000, 100, 1);
     Label(r, "未连接设备,点击扫描", Vector3(-100, 400, 0), 700, 36, 2);
@@ -76,13 +92,20 @@ void BuildHall() {
         Sprite(modes.transform(), "mode_button", Vector3(x, y, 0), 500, 200, 1);
         Sprite(modes.transform(), "mode_icon" + std::to_string(i), Vector3(x - 160, y, 0), 120, 120, 2);
         Label(modes.transform(), "模式 " + std::to_string(i + 1), Vector3(x + 40, y + 30, 0), 300, 40, 3);
-        Label(modes.transform(), "[aaaaaa]今日 12.5 km · 320 kcal[-]", Vector3(x + 40, y - 30, 0), 300, 26, 3);
+        Label(modes.transform(), "[aaaaaa]今日 12.5 km · 320 kcal[-]", Vector3(x + 40, y - 30, 0), 300, 26,
+              3);
     }
     Sprite(r, "tab_bar", Vector3(0, -900, 0), 1080, 120, 4);
     for (int i = 0; i < 5; ++i) {
         const float x = -432.f + 216.f * static_cast<float>(i);
         Sprite(r, "tab_icon" + std::to_string(i), Vector3(x, -885, 0), 70, 70, 5);
-        Label(r, i == 0 ? "大厅" : i == 1 ? "记录" : i == 2 ? "圈子" : i == 3 ? "商城" : "我的", Vector3(x, -935, 0), 160, 26, 5);
+        Label(r,
+              i == 0   ? "大厅"
+              : i == 1 ? "记录"
+              : i == 2 ? "圈子"
+              : i == 3 ? "商城"
+                       : "我的",
+              Vector3(x, -935, 0), 160, 26, 5);
     }
 }
 
@@ -130,10 +153,31 @@ void Measure(benchmark::State& state) {
     engine::Loop::Reset();
 }
 
-void BM_DrawHall(benchmark::State& state) {
+void BM_DrawAppSceneHall(benchmark::State& state) {
+    engine::Loop::Reset();
+    char folder[] = "/tmp/pelmar-bench-XXXXXX";
+    if (!mkdtemp(folder)) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    engine::Application::SetPersistentDataPath(folder);
+    engine::HostBridge::Install(std::make_shared<standins::SimulatedPlugin>());
+    // A stored login opens the hall.
+    engine::Prefs::SetInt(AppPrefs::LoginState, 1);
+    engine::Prefs::SetInt(AppPrefs::Agreement, 1);
+    AppGlobal::ResetToDefaults();
+    engine::Screen::SetResolution(1080, 1920);
+    AppScene::Register();
+    engine::SceneManager::LoadSceneImmediately(AppScene::kName);
+    engine::Loop::StepFor(1.f);
+    Measure(state);
+    std::filesystem::remove_all(folder);
+}
+
+void BM_DrawBusyScreen(benchmark::State& state) {
     engine::Loop::Reset();
     engine::Screen::SetResolution(1080, 1920);
-    BuildHall();
+    BuildBusyScreen();
     Measure(state);
 }
 
@@ -146,5 +190,6 @@ void BM_DrawGameScene(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DrawHall)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawAppSceneHall)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawBusyScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawGameScene)->Arg(200)->Unit(benchmark::kMillisecond);

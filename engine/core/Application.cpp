@@ -21,16 +21,29 @@ std::string DefaultFolder(const char* xdgVariable, const char* homeSuffix, const
     return fallback;
 }
 
+// Openers started earlier; each is reaped once it has ended, so none is left as a zombie.
+std::vector<pid_t>& RunningOpeners() {
+    static std::vector<pid_t> pids;
+    return pids;
+}
+
+void ReapOpeners() {
+    std::erase_if(RunningOpeners(), [](pid_t pid) {
+        int status = 0;
+        return waitpid(pid, &status, WNOHANG) != 0;
+    });
+}
+
 void OpenWithDesktop(const std::string& url) {
-    // Run detached from our state: no shell, the link is a single argument.
+    ReapOpeners();
+    // No shell: the link is the opener's single argument.
     std::vector<char*> argv = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) {
         Log::Warning("no desktop opener for links");
         return;
     }
-    int status = 0;
-    waitpid(pid, &status, WNOHANG);
+    RunningOpeners().push_back(pid);
 }
 
 struct AppState {
@@ -102,6 +115,7 @@ void Application::Reset() {
     auto& s = state();
     s.quitRequested = false;
     s.quitHooks.clear();
+    s.urlOpener = OpenWithDesktop;
 }
 
 }  // namespace engine

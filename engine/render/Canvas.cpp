@@ -31,7 +31,8 @@ SDL_Rect Snapped(const Rect& area) {
 
 }  // namespace
 
-Canvas::Canvas(FontLibrary& fonts) : fonts_(fonts) {}
+// Until the first Resize there is nothing to draw on; texts then render to nothing.
+Canvas::Canvas(FontLibrary& fonts) : fonts_(fonts), text_(std::make_unique<TextPainter>(fonts, nullptr)) {}
 
 Canvas::~Canvas() {
     text_.reset();
@@ -60,17 +61,18 @@ void Canvas::Resize(int width, int height) {
     picture_ = std::make_shared<Picture>(width, height, PictureFormat::RGBA32);
     clips_.clear();
     clippedAway_ = false;
-    if (picture_->empty())
+    if (picture_->empty()) {
+        text_ = std::make_unique<TextPainter>(fonts_, nullptr);
         return;
+    }
     // Picture offers its bytes read-only; the canvas made this picture and is its only writer, and
     // drawing straight into it spares a full copy of the frame (some milliseconds) every frame.
     auto* pixels = const_cast<std::uint8_t*>(picture_->data().data());
-    surface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
+    surface_ =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
-    if (!renderer_) {
+    if (!renderer_)
         Log::Error(std::string("render: no software renderer: ") + SDL_GetError());
-        return;
-    }
     text_ = std::make_unique<TextPainter>(fonts_, renderer_);
 }
 
@@ -79,7 +81,8 @@ Vector2 Canvas::FromScreen(const Vector2& screenPoint) const {
 }
 
 Rect Canvas::FromScreen(const Rect& screenRect) const {
-    return Rect(screenRect.x, static_cast<float>(height_) - screenRect.yMax(), screenRect.width, screenRect.height);
+    return Rect(screenRect.x, static_cast<float>(height_) - screenRect.yMax(), screenRect.width,
+                screenRect.height);
 }
 
 void Canvas::Clear(const Color32& color) {
@@ -219,7 +222,8 @@ void Canvas::DrawPolyline(std::span<const Vector2> points, const Color& color, f
             if (dx != 0 && dy != 0)
                 continue;
             for (std::size_t i = 0; i < points.size(); ++i)
-                strip[i] = SDL_FPoint{points[i].x + static_cast<float>(dx), points[i].y + static_cast<float>(dy)};
+                strip[i] =
+                    SDL_FPoint{points[i].x + static_cast<float>(dx), points[i].y + static_cast<float>(dy)};
             if (closed)
                 strip.back() = strip.front();
             SDL_RenderDrawLinesF(renderer_, strip.data(), static_cast<int>(strip.size()));
@@ -280,16 +284,15 @@ void Canvas::DrawText(const TextImage& image, const Vector2& topLeft, float alph
     if (!renderer_ || clippedAway_ || !image.texture || alpha <= 0.f)
         return;
     SDL_SetTextureAlphaMod(image.texture, ToSdl(Color(1, 1, 1, alpha)).a);
-    const SDL_Rect at{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)), image.width,
-                      image.height};
+    const SDL_Rect at{static_cast<int>(std::lround(topLeft.x)), static_cast<int>(std::lround(topLeft.y)),
+                      image.width, image.height};
     SDL_RenderCopy(renderer_, image.texture, nullptr, &at);
 }
 
 void Canvas::EndFrame() {
     if (renderer_)
         SDL_RenderFlush(renderer_);
-    if (text_)
-        text_->EndFrame();
+    text_->EndFrame();
     const long long frame = frame_;
     std::erase_if(pictures_, [frame](const auto& item) {
         return item.second.picture.expired() || frame - item.second.lastUsed >= kKeepPictureFrames;

@@ -2,7 +2,8 @@
 // A picture that the front end draws into: SDL's software renderer working straight on the
 // pixels of an engine Picture, so the frame needs no copy before the screen read-back sees it.
 // Canvas points are pixels from the top-left corner, y downward (the screen's y upward is turned
-// by FromScreen). Opaque colours take SDL's fast copy paths; translucent ones blend.
+// by FromScreen). Opaque rectangles are written straight into the pixels; everything else goes
+// through the renderer, translucent colours blended.
 
 #include <SDL.h>
 

@@ -53,7 +53,8 @@ float ChartPainter::RoundUp(float value) {
 }
 
 void ChartPainter::DrawAxes(const Rect& plot, float alpha) {
-    const Vector2 axes[3] = {{plot.xMin(), plot.yMin()}, {plot.xMin(), plot.yMax()}, {plot.xMax(), plot.yMax()}};
+    const Vector2 axes[3] = {
+        {plot.xMin(), plot.yMin()}, {plot.xMin(), plot.yMax()}, {plot.xMax(), plot.yMax()}};
     canvas_.DrawPolyline(axes, Color(0.85f, 0.85f, 0.85f, 0.8f * alpha), LineWidthFor(plot));
 }
 
@@ -105,7 +106,9 @@ void ChartPainter::Draw(const LineChart& chart, const Rect& area, float alpha) {
         const TextImage& probe = canvas_.text().Render(TextRequest::Plain(labels.front(), kLabelColor, size));
         const float labelWidth = static_cast<float>(probe.width) + kLabelGap;
         const std::size_t every =
-            spacing > 0.f ? std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(labelWidth / spacing))) : 1;
+            spacing > 0.f
+                ? std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(labelWidth / spacing)))
+                : 1;
         for (std::size_t i = 0; i < labels.size(); i += every)
             DrawLabel(labels[i], {xAt(i), plot.yMax() + 4.f}, {0.5f, 0.f}, size, alpha);
     }

@@ -35,7 +35,8 @@ public:
 private:
     void DrawAxes(const Rect& plot, float alpha);
     // A text whose box is placed by its pivot (0,0 top left, 1,1 bottom right) on the anchor; its width.
-    float DrawLabel(const std::string& text, const Vector2& anchor, const Vector2& pivot, int size, float alpha);
+    float DrawLabel(const std::string& text, const Vector2& anchor, const Vector2& pivot, int size,
+                    float alpha);
     void DrawSeries(const Rect& plot, const std::vector<Vector2>& points, int index, float alpha);
 
     Canvas& canvas_;

@@ -29,8 +29,7 @@ std::unique_ptr<FrontEnd> FrontEnd::Create(const FrontEndSettings& settings, std
 }
 
 FrontEnd::FrontEnd(const FrontEndSettings& settings, std::unique_ptr<Window> window)
-    : settings_(settings),
-      fonts_(settings.fontPath),
+    : fonts_(settings.fontPath),
       format_(settings.designShortSide, settings.designLongSide),
       renderer_(fonts_),
       window_(std::move(window)),
@@ -83,8 +82,8 @@ void FrontEnd::TakeEvents() {
 
 bool FrontEnd::SaveScreenshot(const std::string& path) const {
     const std::vector<std::uint8_t> png = ScreenCapture::ReadScreen(PictureFormat::RGB24).EncodeToPNG();
-    if (png.empty() ||
-        !Files::WriteAtomically(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
+    if (png.empty() || !Files::WriteAtomically(
+                           path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
         Log::Error("screenshot: cannot write " + path);
         return false;
     }

@@ -29,7 +29,8 @@ struct FrontEndSettings {
 class FrontEnd {
 public:
     // With openWindow, none (and the reason) when no window can be opened.
-    [[nodiscard]] static std::unique_ptr<FrontEnd> Create(const FrontEndSettings& settings, std::string& error);
+    [[nodiscard]] static std::unique_ptr<FrontEnd> Create(const FrontEndSettings& settings,
+                                                          std::string& error);
     ~FrontEnd();
     FrontEnd(const FrontEnd&) = delete;
     FrontEnd& operator=(const FrontEnd&) = delete;
@@ -53,7 +54,6 @@ private:
     void OnFrame();
     void TakeEvents();
 
-    FrontEndSettings settings_;
     FontLibrary fonts_;
     ScreenFormat format_;
     FrameRenderer renderer_;

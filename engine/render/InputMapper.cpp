@@ -105,11 +105,13 @@ void InputMapper::BeginEvents() {
 void InputMapper::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_MOUSEMOTION:
-            Input::SetMousePosition(toScreen_(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+            Input::SetMousePosition(
+                toScreen_(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            Input::SetMousePosition(toScreen_(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
+            Input::SetMousePosition(
+                toScreen_(static_cast<float>(event.button.x), static_cast<float>(event.button.y)));
             if (const int button = ButtonFor(event.button.button); button >= 0)
                 Button(button, event.type == SDL_MOUSEBUTTONDOWN);
             break;

@@ -25,15 +25,15 @@ void OverlayPainter::Draw(const std::vector<GUIControl>& controls) {
                 DrawText(control, 0.f, true);
                 break;
             case GUIControlKind::Button:
-                canvas_.FillRoundedRect(control.rect, std::min(control.rect.width, control.rect.height) * 0.2f,
-                                        kButtonColor);
+                canvas_.FillRoundedRect(
+                    control.rect, std::min(control.rect.width, control.rect.height) * 0.2f, kButtonColor);
                 DrawText(control, 0.5f, false);
                 break;
             case GUIControlKind::TextField: {
                 canvas_.FillRect(control.rect, kFieldColor);
                 const Rect& r = control.rect;
-                const Vector2 edge[4] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()},
-                                         {r.xMin(), r.yMax()}};
+                const Vector2 edge[4] = {
+                    {r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
                 canvas_.DrawPolyline(edge, kFieldEdge, 1.f, true);
                 DrawText(control, 0.f, false);
                 break;
@@ -44,13 +44,14 @@ void OverlayPainter::Draw(const std::vector<GUIControl>& controls) {
 
 void OverlayPainter::DrawText(const GUIControl& control, float align, bool wrap) {
     const Color& color = control.style.textColor;
-    TextRequest request =
-        TextRequest::Plain(control.text, Color(color.r, color.g, color.b, 1.f), std::max(1, control.style.fontSize));
+    TextRequest request = TextRequest::Plain(control.text, Color(color.r, color.g, color.b, 1.f),
+                                             std::max(1, control.style.fontSize));
     request.wrapWidth = wrap ? static_cast<int>(std::lround(control.rect.width)) : 0;
     request.align = align;
     const TextImage& image = canvas_.text().Render(request);
     const Rect& r = control.rect;
-    // A label starts at its top left; a button's caption is centred, a field's text sits at its middle height.
+    // A label starts at its top left; a button's caption is centred, a field's text sits at its middle
+    // height.
     Vector2 at(r.x, r.y);
     if (control.kind != GUIControlKind::Label)
         at.y = r.y + (r.height - static_cast<float>(image.height)) * 0.5f;

@@ -50,7 +50,8 @@ void ScenePainter::Draw(const Camera& camera, const std::vector<GameObject*>& ro
     for (const GameObject* root : roots) Visit(*root);
     const float width = std::max(1.f, std::round(static_cast<float>(canvas_.height()) / 540.f));
     for (const Batch& batch : batches_)
-        for (const std::vector<Vector2>& strip : batch.strips) canvas_.DrawPolyline(strip, batch.color, width);
+        for (const std::vector<Vector2>& strip : batch.strips)
+            canvas_.DrawPolyline(strip, batch.color, width);
     for (const GameObject* object : texts_) DrawTexts(*object);
 }
 
@@ -86,16 +87,18 @@ void ScenePainter::DrawObject(const GameObject& object) {
                     ColliderColor(*capsule, kSolidColor));
         } else if (const auto* walker = dynamic_cast<const CharacterController*>(collider)) {
             // A walker stays upright whatever its object's rotation.
-            Capsule(t.position() + Vector3::Scale(walker->center(), t.lossyScale()), Vector3::up(), Vector3::right(),
-                    walker->radius() * std::max(scale.x, scale.z), walker->height() * scale.y, kWalkerColor);
+            Capsule(t.position() + Vector3::Scale(walker->center(), t.lossyScale()), Vector3::up(),
+                    Vector3::right(), walker->radius() * std::max(scale.x, scale.z),
+                    walker->height() * scale.y, kWalkerColor);
         } else if (const auto* mesh = dynamic_cast<const MeshCollider*>(collider)) {
             const auto& vertices = mesh->vertices();
             const auto& triangles = mesh->triangles();
             const Color color = ColliderColor(*mesh, kGroundColor);
             for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
                 const Vector3 a = t.TransformPoint(vertices[static_cast<std::size_t>(triangles[i])]);
-                const Vector3 outline[4] = {a, t.TransformPoint(vertices[static_cast<std::size_t>(triangles[i + 1])]),
-                                            t.TransformPoint(vertices[static_cast<std::size_t>(triangles[i + 2])]), a};
+                const Vector3 outline[4] = {
+                    a, t.TransformPoint(vertices[static_cast<std::size_t>(triangles[i + 1])]),
+                    t.TransformPoint(vertices[static_cast<std::size_t>(triangles[i + 2])]), a};
                 Strip(outline, color);
             }
         }
@@ -116,7 +119,8 @@ void ScenePainter::Line(const Vector3& a, const Vector3& b, const Color& color) 
 }
 
 void ScenePainter::Strip(std::span<const Vector3> points, const Color& color) {
-    auto batch = std::find_if(batches_.begin(), batches_.end(), [&](const Batch& b) { return b.color == color; });
+    auto batch =
+        std::find_if(batches_.begin(), batches_.end(), [&](const Batch& b) { return b.color == color; });
     if (batch == batches_.end())
         batch = batches_.insert(batches_.end(), Batch{color, {}});
     std::vector<Vector2> current;
@@ -159,20 +163,23 @@ Vector2 ScenePainter::Project(const Vector3& view) const {
     return Vector2((device.x + 1.f) * 0.5f * width, height - (device.y + 1.f) * 0.5f * height);
 }
 
-void ScenePainter::Ring(const Vector3& centre, const Vector3& u, const Vector3& v, float radius, const Color& color,
-                        float fromDegrees, float toDegrees) {
-    const int steps = std::max(2, static_cast<int>(std::ceil(kCircleSegments * (toDegrees - fromDegrees) / 360.f)));
+void ScenePainter::Ring(const Vector3& centre, const Vector3& u, const Vector3& v, float radius,
+                        const Color& color, float fromDegrees, float toDegrees) {
+    const int steps =
+        std::max(2, static_cast<int>(std::ceil(kCircleSegments * (toDegrees - fromDegrees) / 360.f)));
     std::vector<Vector3> points;
     points.reserve(static_cast<std::size_t>(steps) + 1);
     for (int i = 0; i <= steps; ++i) {
         const float angle =
-            (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(steps)) * Mathf::Deg2Rad;
+            (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(steps)) *
+            Mathf::Deg2Rad;
         points.push_back(centre + (u * std::cos(angle) + v * std::sin(angle)) * radius);
     }
     Strip(points, color);
 }
 
-void ScenePainter::Box(const Transform& transform, const Vector3& centre, const Vector3& size, const Color& color) {
+void ScenePainter::Box(const Transform& transform, const Vector3& centre, const Vector3& size,
+                       const Color& color) {
     Vector3 corners[8];
     for (int i = 0; i < 8; ++i) {
         const Vector3 sign((i & 1) ? 0.5f : -0.5f, (i & 2) ? 0.5f : -0.5f, (i & 4) ? 0.5f : -0.5f);
@@ -186,15 +193,16 @@ void ScenePainter::Box(const Transform& transform, const Vector3& centre, const 
     for (int i : {0, 1, 4, 5}) Line(corners[i], corners[i | 2], color);
 }
 
-void ScenePainter::Capsule(const Vector3& centre, const Vector3& axis, const Vector3& side, float radius, float height,
-                           const Color& color) {
+void ScenePainter::Capsule(const Vector3& centre, const Vector3& axis, const Vector3& side, float radius,
+                           float height, const Color& color) {
     const Vector3 other = Vector3::Cross(axis, side);
     const float half = std::max(0.f, height * 0.5f - radius);
     const Vector3 top = centre + axis * half;
     const Vector3 bottom = centre - axis * half;
     Ring(top, side, other, radius, color);
     Ring(bottom, side, other, radius, color);
-    for (const Vector3& edge : {side, -side, other, -other}) Line(top + edge * radius, bottom + edge * radius, color);
+    for (const Vector3& edge : {side, -side, other, -other})
+        Line(top + edge * radius, bottom + edge * radius, color);
     Ring(top, side, axis, radius, color, 0.f, 180.f);
     Ring(top, other, axis, radius, color, 0.f, 180.f);
     Ring(bottom, side, axis, radius, color, 180.f, 360.f);
@@ -211,8 +219,8 @@ void ScenePainter::DrawTexts(const GameObject& object) {
     for (const TextMesh* mesh : object.GetComponents<TextMesh>()) {
         if (!mesh->enabled() || mesh->text().empty())
             continue;
-        const float worldHeight = mesh->characterSize() * static_cast<float>(mesh->fontSize()) / 10.f *
-                                  std::fabs(t.lossyScale().y);
+        const float worldHeight =
+            mesh->characterSize() * static_cast<float>(mesh->fontSize()) / 10.f * std::fabs(t.lossyScale().y);
         const int pixels = static_cast<int>(
             std::lround(worldHeight / (2.f * halfHeight) * static_cast<float>(canvas_.height())));
         if (pixels < kMinTextPixels)

@@ -16,7 +16,8 @@ ScreenFormat::~ScreenFormat() {
     Loop::RemoveSystem(system_);
 }
 
-ScreenFormat::Size ScreenFormat::SizeFor(ScreenOrientation orientation, int shortSide, int longSide, Size current) {
+ScreenFormat::Size ScreenFormat::SizeFor(ScreenOrientation orientation, int shortSide, int longSide,
+                                         Size current) {
     switch (orientation) {
         case ScreenOrientation::Portrait:
         case ScreenOrientation::PortraitUpsideDown:

@@ -21,7 +21,8 @@ public:
     ScreenFormat& operator=(const ScreenFormat&) = delete;
 
     // The screen size for an orientation; `current` for auto-rotation.
-    [[nodiscard]] static Size SizeFor(ScreenOrientation orientation, int shortSide, int longSide, Size current);
+    [[nodiscard]] static Size SizeFor(ScreenOrientation orientation, int shortSide, int longSide,
+                                      Size current);
     void Apply() const;
 
 private:

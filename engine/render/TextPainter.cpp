@@ -48,7 +48,8 @@ void ScaleAlpha(SDL_Surface& glyphs, float factor) {
         return;
     const std::uint32_t scale = Byte(factor);
     for (int y = 0; y < glyphs.h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(glyphs.pixels) + y * glyphs.pitch);
+        auto* row =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(glyphs.pixels) + y * glyphs.pitch);
         for (int x = 0; x < glyphs.w; ++x) {
             const std::uint32_t alpha = (row[x] >> 24) * scale / 255;
             row[x] = (row[x] & 0x00FFFFFFu) | (alpha << 24);
@@ -62,8 +63,13 @@ std::string KeyOf(const TextRequest& request) {
     for (const TextRun& run : request.runs) {
         key += run.text;
         const Color32 c(run.color);
-        key += {'\x1f', static_cast<char>(c.r), static_cast<char>(c.g), static_cast<char>(c.b),
-                static_cast<char>(c.a), static_cast<char>(StyleBits(run)), static_cast<char>(run.script)};
+        key += {'\x1f',
+                static_cast<char>(c.r),
+                static_cast<char>(c.g),
+                static_cast<char>(c.b),
+                static_cast<char>(c.a),
+                static_cast<char>(StyleBits(run)),
+                static_cast<char>(run.script)};
     }
     key += '\x1e' + std::to_string(request.pixelSize) + ',' + std::to_string(request.wrapWidth) + ',' +
            std::to_string(std::lround(request.align * 100.f));
@@ -124,9 +130,10 @@ const TextImage& TextPainter::Render(const TextRequest& request) {
     entry.image.lineHeight = layout.lineHeight;
     const Layout::Line& last = layout.lines.back();
     const float lastOffset = static_cast<float>(layout.width - last.contentWidth) * request.align;
-    entry.image.end = Vector2(lastOffset + static_cast<float>(last.endX),
-                              static_cast<float>((static_cast<int>(layout.lines.size()) - 1) * layout.lineHeight));
-    if (entry.image.width > 0 && entry.image.height > 0)
+    entry.image.end =
+        Vector2(lastOffset + static_cast<float>(last.endX),
+                static_cast<float>((static_cast<int>(layout.lines.size()) - 1) * layout.lineHeight));
+    if (renderer_ && entry.image.width > 0 && entry.image.height > 0)
         entry.texture = Draw(request, layout);
     entry.image.texture = entry.texture.get();
     return cache_.emplace(std::move(key), std::move(entry)).first->second.image;
@@ -203,7 +210,7 @@ TextPainter::Layout TextPainter::Arrange(const TextRequest& request) {
 }
 
 std::unique_ptr<SDL_Texture, TextPainter::DestroyTexture> TextPainter::Draw(const TextRequest& request,
-                                                                          const Layout& layout) {
+                                                                            const Layout& layout) {
     const int width = std::min(layout.width, Picture::kMaxSide);
     const int height = std::min(static_cast<int>(layout.lines.size()) * layout.lineHeight, Picture::kMaxSide);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -212,7 +219,8 @@ std::unique_ptr<SDL_Texture, TextPainter::DestroyTexture> TextPainter::Draw(cons
     SDL_FillRect(target, nullptr, 0);
     for (std::size_t l = 0; l < layout.lines.size(); ++l) {
         const Layout::Line& line = layout.lines[l];
-        const int lineX = static_cast<int>(std::lround(static_cast<float>(width - line.contentWidth) * request.align));
+        const int lineX =
+            static_cast<int>(std::lround(static_cast<float>(width - line.contentWidth) * request.align));
         const int lineTop = static_cast<int>(l) * layout.lineHeight;
         for (const Layout::Segment& segment : line.segments) {
             const TextRun& run = request.runs[segment.run];

@@ -45,6 +45,7 @@ public:
     // Above this many images, those not drawn in the last frame are dropped as well.
     static constexpr std::size_t kMaxImages = 2048;
 
+    // Without a renderer texts are laid out but not drawn.
     TextPainter(FontLibrary& fonts, SDL_Renderer* renderer);
     ~TextPainter();
     TextPainter(const TextPainter&) = delete;
@@ -68,7 +69,8 @@ private:
     struct Layout;
 
     [[nodiscard]] Layout Arrange(const TextRequest& request);
-    [[nodiscard]] std::unique_ptr<SDL_Texture, DestroyTexture> Draw(const TextRequest& request, const Layout& layout);
+    [[nodiscard]] std::unique_ptr<SDL_Texture, DestroyTexture> Draw(const TextRequest& request,
+                                                                    const Layout& layout);
 
     FontLibrary& fonts_;
     SDL_Renderer* renderer_;

@@ -92,7 +92,7 @@ Vector2 RayToEdge(const Rect& r, const Vector2& c, float degrees) {
 struct WidgetPainter::Frame {
     std::vector<Item> items;
     std::vector<const GameObject*> charted;  // objects with a chart, in tree order
-    std::set<const UILabel*> caretLabels;     // the labels of selected inputs
+    std::set<const UILabel*> caretLabels;    // the labels of selected inputs
     int order = 0;
 };
 
@@ -117,7 +117,8 @@ void Collect(GameObject& object, std::vector<Item>& items, std::vector<const Gam
     for (const UIInput* input : object.GetComponents<UIInput>())
         if (input->enabled() && input->isSelected() && input->label())
             caretLabels.insert(input->label());
-    for (const Transform* child : object.transform().children()) Collect(child->gameObject(), items, charted, caretLabels, order);
+    for (const Transform* child : object.transform().children())
+        Collect(child->gameObject(), items, charted, caretLabels, order);
 }
 
 }  // namespace
@@ -241,9 +242,11 @@ void WidgetPainter::DrawSprite(const UISprite& sprite, float alpha) {
     constexpr int kArcSteps = 4;
     for (int corner = 0; corner < 4; ++corner) {
         for (int i = 0; i <= kArcSteps; ++i) {
-            const float angle = (90.f * static_cast<float>(corner) + 90.f * static_cast<float>(i) / kArcSteps) *
-                                Mathf::Deg2Rad;
-            rim.push_back(ToCanvas(sprite, corners[corner] + Vector2(std::cos(angle), std::sin(angle)) * radius));
+            const float angle =
+                (90.f * static_cast<float>(corner) + 90.f * static_cast<float>(i) / kArcSteps) *
+                Mathf::Deg2Rad;
+            rim.push_back(
+                ToCanvas(sprite, corners[corner] + Vector2(std::cos(angle), std::sin(angle)) * radius));
         }
     }
     rim.push_back(rim.front());
@@ -285,8 +288,9 @@ void WidgetPainter::DrawLabel(const UILabel& label, float alpha, bool caret) {
     const float caretWidth = std::max(2.f, static_cast<float>(request.pixelSize) / 12.f);
     Color color = label.color();
     color.a = alpha;
-    canvas_.FillRect(Rect(at.x + image.end.x, at.y + image.end.y, caretWidth, static_cast<float>(image.lineHeight)),
-                     color);
+    canvas_.FillRect(
+        Rect(at.x + image.end.x, at.y + image.end.y, caretWidth, static_cast<float>(image.lineHeight)),
+        color);
 }
 
 void WidgetPainter::DrawCharts(const GameObject& object, const UIWidget* widget) {

@@ -3,7 +3,8 @@
 // then the order of the tree), each inside the clip areas of the soft-clipping panels above it and
 // faded by its final alpha. Sprites are flat rounded rectangles in the colour of their name, tinted
 // by the widget's colour and cut to their fill amount; textures show their picture; labels their
-// mark-up runs, wrapped to the label's width and placed by its pivot. A selected input shows a
+// mark-up runs, wrapped to the label's width and placed by its pivot (a turned label is drawn
+// upright over the box its corners span). A selected input shows a
 // blinking caret after its text; line charts and series graphs are drawn over the rectangle of the
 // widget on their object, right after it.
 

@@ -29,7 +29,8 @@ bool ShowsNothing(const char* driver) {
 
 }  // namespace
 
-std::unique_ptr<Window> Window::Open(const Settings& settings, int frameWidth, int frameHeight, std::string& error) {
+std::unique_ptr<Window> Window::Open(const Settings& settings, int frameWidth, int frameHeight,
+                                     std::string& error) {
     if (!DesktopThere()) {
         error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
         return nullptr;
@@ -44,9 +45,12 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, int frameWidth, i
         return nullptr;
     }
     const SDL_Point size = FittedSize(settings, 0, frameWidth, frameHeight);
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                          size.y, SDL_WINDOW_RESIZABLE);
-    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, size.x, size.y, SDL_WINDOW_RESIZABLE);
+    // A driver that shows nothing gets the software renderer at once: trying the GPU ones would
+    // load graphics libraries only to draw into nowhere.
+    const Uint32 flags = ShowsNothing(SDL_GetCurrentVideoDriver()) ? SDL_RENDERER_SOFTWARE : 0;
+    SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, flags) : nullptr;
     if (window && !renderer)
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
@@ -59,7 +63,8 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, int frameWidth, i
     return std::unique_ptr<Window>(new Window(settings, window, renderer, frameWidth, frameHeight));
 }
 
-Window::Window(const Settings& settings, SDL_Window* window, SDL_Renderer* renderer, int frameWidth, int frameHeight)
+Window::Window(const Settings& settings, SDL_Window* window, SDL_Renderer* renderer, int frameWidth,
+               int frameHeight)
     : settings_(settings), window_(window), renderer_(renderer) {
     settings_.footerHeight = std::max(0, settings_.footerHeight);
     FitTo(frameWidth, frameHeight);
@@ -81,17 +86,20 @@ SDL_Point Window::FittedSize(const Settings& settings, int display, int frameWid
     if (SDL_GetDisplayUsableBounds(std::max(0, display), &usable) != 0)
         usable = SDL_Rect{0, 0, frameWidth, frameHeight + footer};
     const float share = std::clamp(settings.displayShare, 0.1f, 1.f);
-    const float scale = std::max(
-        0.1f, std::min({1.f, share * static_cast<float>(usable.w) / static_cast<float>(frameWidth),
-                        (share * static_cast<float>(usable.h) - static_cast<float>(footer)) / static_cast<float>(frameHeight)}));
-    return SDL_Point{std::max(1, static_cast<int>(std::lround(static_cast<float>(frameWidth) * scale))),
-                     std::max(1, static_cast<int>(std::lround(static_cast<float>(frameHeight) * scale))) + footer};
+    const float scale =
+        std::max(0.1f, std::min({1.f, share * static_cast<float>(usable.w) / static_cast<float>(frameWidth),
+                                 (share * static_cast<float>(usable.h) - static_cast<float>(footer)) /
+                                     static_cast<float>(frameHeight)}));
+    return SDL_Point{
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(frameWidth) * scale))),
+        std::max(1, static_cast<int>(std::lround(static_cast<float>(frameHeight) * scale))) + footer};
 }
 
 void Window::FitTo(int frameWidth, int frameHeight) {
     frameWidth_ = std::max(1, frameWidth);
     frameHeight_ = std::max(1, frameHeight);
-    const SDL_Point size = FittedSize(settings_, SDL_GetWindowDisplayIndex(window_), frameWidth_, frameHeight_);
+    const SDL_Point size =
+        FittedSize(settings_, SDL_GetWindowDisplayIndex(window_), frameWidth_, frameHeight_);
     SDL_SetWindowSize(window_, size.x, size.y);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }

@@ -23,8 +23,8 @@ public:
     };
 
     // Opens the window for frames of that size; none, with the reason, when there is no display.
-    [[nodiscard]] static std::unique_ptr<Window> Open(const Settings& settings, int frameWidth, int frameHeight,
-                                                      std::string& error);
+    [[nodiscard]] static std::unique_ptr<Window> Open(const Settings& settings, int frameWidth,
+                                                      int frameHeight, std::string& error);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -52,9 +52,11 @@ private:
         int height = 0;
     };
 
-    Window(const Settings& settings, SDL_Window* window, SDL_Renderer* renderer, int frameWidth, int frameHeight);
+    Window(const Settings& settings, SDL_Window* window, SDL_Renderer* renderer, int frameWidth,
+           int frameHeight);
     // The window size that shows a frame whole on the display (footer included).
-    [[nodiscard]] static SDL_Point FittedSize(const Settings& settings, int display, int frameWidth, int frameHeight);
+    [[nodiscard]] static SDL_Point FittedSize(const Settings& settings, int display, int frameWidth,
+                                              int frameHeight);
     void FitTo(int frameWidth, int frameHeight);
     [[nodiscard]] SDL_Texture* Upload(Streamed& target, const Picture& picture);
     [[nodiscard]] float Scale() const;

@@ -30,7 +30,7 @@ class DesktopRunTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         engine::HostBridge::Install(plugin);
     }
 
@@ -47,8 +47,8 @@ protected:
         const std::optional<std::string> bytes = engine::Files::Read(path);
         EXPECT_TRUE(bytes);
         if (bytes) {
-            EXPECT_TRUE(
-                picture.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size())));
+            EXPECT_TRUE(picture.LoadImage(
+                std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size())));
         }
         return picture;
     }
@@ -78,7 +78,8 @@ TEST_F(DesktopRunTest, HeadlessRunWithScreenshotDrawsOffScreenAndWritesTheLastFr
     const Picture shot = ReadPng(dataFolder() + "/out.png");
     EXPECT_EQ(shot.width(), DesktopRun::kDesignShortSide);
     EXPECT_EQ(shot.height(), DesktopRun::kDesignLongSide);
-    EXPECT_EQ(shot.GetPixel(shot.width() / 2, shot.height() / 2), Color32(engine::SpriteColor::ForName("panel")));
+    EXPECT_EQ(shot.GetPixel(shot.width() / 2, shot.height() / 2),
+              Color32(engine::SpriteColor::ForName("panel")));
 }
 
 TEST_F(DesktopRunTest, HeadlessRunWithoutScreenshotHasTheDesignScreenAndDrawsNothing) {
@@ -143,10 +144,11 @@ TEST_F(DesktopRunTest, LoginViewRenderedToPngHasItsTitlesPixelsWhereTheTitleLabe
     request.align = title->pivot().x;
     const engine::TextImage& image = reference.text().Render(request);
     ASSERT_GT(image.width, 0);
-    reference.DrawText(image,
-                       engine::Vector2(box.x + (box.width - static_cast<float>(image.width)) * title->pivot().x,
-                                       box.y + (box.height - static_cast<float>(image.height)) * (1.f - title->pivot().y)),
-                       title->finalAlpha());
+    reference.DrawText(
+        image,
+        engine::Vector2(box.x + (box.width - static_cast<float>(image.width)) * title->pivot().x,
+                        box.y + (box.height - static_cast<float>(image.height)) * (1.f - title->pivot().y)),
+        title->finalAlpha());
     reference.EndFrame();
 
     int lit = 0;

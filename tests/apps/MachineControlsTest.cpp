@@ -73,7 +73,8 @@ TEST_F(MachineControlsTest, CtrlArrowsHoldTheMachinesKeysPlainArrowsAreLeftAlone
 }
 
 TEST_F(MachineControlsTest, OtherKeysAreTheApplications) {
-    for (SDL_Keycode key : {SDLK_a, SDLK_ESCAPE, SDLK_F9, SDLK_F12, SDLK_RETURN}) EXPECT_FALSE(Press(key)) << key;
+    for (SDL_Keycode key : {SDLK_a, SDLK_ESCAPE, SDLK_F9, SDLK_F12, SDLK_RETURN})
+        EXPECT_FALSE(Press(key)) << key;
 }
 
 TEST_F(MachineControlsTest, StatusStripTellsTheMachinesState) {
@@ -84,8 +85,9 @@ TEST_F(MachineControlsTest, StatusStripTellsTheMachinesState) {
     Press(SDLK_F1);
     Press(SDLK_UP, KMOD_LCTRL);
     Press(SDLK_RIGHT, KMOD_RCTRL);
-    EXPECT_EQ(strip.StateLine(),
-              "no machine linked · rowing 24/min 1 strokes · bike 0 m/s · ski 0/min 0 presses · keys up+right");
+    EXPECT_EQ(
+        strip.StateLine(),
+        "no machine linked · rowing 24/min 1 strokes · bike 0 m/s · ski 0/min 0 presses · keys up+right");
     for (const MachineControls::Binding& binding : MachineControls::Bindings())
         EXPECT_NE(MachineStatusStrip::KeysLine().find(binding.keys), std::string::npos);
 }

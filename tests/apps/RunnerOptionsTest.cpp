@@ -6,7 +6,8 @@ namespace {
 
 TEST(RunnerOptionsTest, ScreenshotAndFontTakeAFile) {
     std::string error;
-    const auto options = ParseRunnerOptions({"--frames", "120", "--screenshot", "out.png", "--font", "/f.ttc"}, error);
+    const auto options =
+        ParseRunnerOptions({"--frames", "120", "--screenshot", "out.png", "--font", "/f.ttc"}, error);
     ASSERT_TRUE(options) << error;
     EXPECT_EQ(options->frames, 120);
     EXPECT_EQ(options->screenshotFile, "out.png");

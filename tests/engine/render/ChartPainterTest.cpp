@@ -40,7 +40,8 @@ protected:
             if (!Near(p, colour, 8))
                 return;
             const Vector2 at(static_cast<float>(x), static_cast<float>(y));
-            ++(Rect(plot.x - 2, plot.y - 2, plot.width + 4, plot.height + 4).Contains(at) ? drawn.inside : drawn.outside);
+            ++(Rect(plot.x - 2, plot.y - 2, plot.width + 4, plot.height + 4).Contains(at) ? drawn.inside
+                                                                                          : drawn.outside);
         });
         return drawn;
     }
@@ -112,7 +113,8 @@ TEST_F(ChartPainterTest, ChartIsHiddenWithItsWidget) {
 TEST_F(ChartPainterTest, RoundUpGivesOneTwoOrFiveTimesAPowerOfTen) {
     const std::pair<float, float> cases[] = {{0.f, 1.f}, {-3.f, 1.f}, {1.f, 1.f},     {1.2f, 2.f},
                                              {3.f, 5.f}, {7.f, 10.f}, {180.f, 200.f}, {0.03f, 0.05f}};
-    for (const auto& [value, rounded] : cases) EXPECT_FLOAT_EQ(ChartPainter::RoundUp(value), rounded) << value;
+    for (const auto& [value, rounded] : cases)
+        EXPECT_FLOAT_EQ(ChartPainter::RoundUp(value), rounded) << value;
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ public:
         co_await WaitForEndOfFrame();
         captured = Picture(Screen::width(), Screen::height(), PictureFormat::RGB24);
         ScreenCapture::ReadPixels(
-            captured, Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())), 0, 0);
+            captured, Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())),
+            0, 0);
     }
 };
 
@@ -101,7 +102,8 @@ protected:
 TEST_F(FrontEndTest, WindowPointsAndScreenPointsConvertBothWays) {
     const Window& window = *frontEnd->window();
     const SDL_Rect area = window.viewport();
-    EXPECT_NEAR(static_cast<float>(area.w) / static_cast<float>(area.h), static_cast<float>(kWidth) / kHeight, 0.01f);
+    EXPECT_NEAR(static_cast<float>(area.w) / static_cast<float>(area.h), static_cast<float>(kWidth) / kHeight,
+                0.01f);
     for (const Vector2& p : {Vector2(0, 0), Vector2(10, 600), Centre(), Vector2(kWidth, kHeight)}) {
         const Vector2 there = window.FromScreen(p);
         const Vector2 back = window.ToScreen(there.x, there.y);
@@ -161,7 +163,8 @@ TEST_F(FrontEndTest, DragScrollsAScrollView) {
     view.SetDragEffect(UIScrollView::DragEffect::None);
     view.SetRestrictWithinPanel(false);
     for (int i = 0; i < 10; ++i) {
-        UISprite& row = Sprite(list.transform(), "row", Vector3(0, 120.f - 60.f * static_cast<float>(i), 0), 300, 50);
+        UISprite& row =
+            Sprite(list.transform(), "row", Vector3(0, 120.f - 60.f * static_cast<float>(i), 0), 300, 50);
         row.gameObject().AddComponent<UIBoxCollider>();
         row.gameObject().AddComponent<UIDragScrollView>();
     }
@@ -265,7 +268,8 @@ TEST_F(FrontEndTest, ShareCaptureAtTheEndOfTheFrameReadsTheDrawnFrameAsTheScreen
     const std::optional<std::string> bytes = Files::Read(path);
     ASSERT_TRUE(bytes);
     Picture shot(1, 1, PictureFormat::RGB24);
-    ASSERT_TRUE(shot.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size())));
+    ASSERT_TRUE(
+        shot.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size())));
     EXPECT_EQ(shot.width(), share.captured.width());
     EXPECT_EQ(shot.data(), share.captured.data());
 }

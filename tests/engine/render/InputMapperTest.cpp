@@ -38,11 +38,21 @@ protected:
 
 TEST_F(InputMapperTest, DesktopKeysAreEngineKeys) {
     const std::pair<SDL_Keycode, KeyCode> cases[] = {
-        {SDLK_a, KeyCode::A},           {SDLK_z, KeyCode::Z},          {SDLK_0, KeyCode::Alpha0},
-        {SDLK_9, KeyCode::Alpha9},      {SDLK_KP_0, KeyCode::Alpha0},  {SDLK_KP_4, KeyCode::Alpha4},
-        {SDLK_F12, KeyCode::F12},       {SDLK_ESCAPE, KeyCode::Escape}, {SDLK_AC_BACK, KeyCode::Escape},
-        {SDLK_RETURN, KeyCode::Return}, {SDLK_KP_ENTER, KeyCode::Return}, {SDLK_BACKSPACE, KeyCode::Backspace},
-        {SDLK_UP, KeyCode::UpArrow},    {SDLK_SPACE, KeyCode::Space},  {SDLK_PAGEUP, KeyCode::None},
+        {SDLK_a, KeyCode::A},
+        {SDLK_z, KeyCode::Z},
+        {SDLK_0, KeyCode::Alpha0},
+        {SDLK_9, KeyCode::Alpha9},
+        {SDLK_KP_0, KeyCode::Alpha0},
+        {SDLK_KP_4, KeyCode::Alpha4},
+        {SDLK_F12, KeyCode::F12},
+        {SDLK_ESCAPE, KeyCode::Escape},
+        {SDLK_AC_BACK, KeyCode::Escape},
+        {SDLK_RETURN, KeyCode::Return},
+        {SDLK_KP_ENTER, KeyCode::Return},
+        {SDLK_BACKSPACE, KeyCode::Backspace},
+        {SDLK_UP, KeyCode::UpArrow},
+        {SDLK_SPACE, KeyCode::Space},
+        {SDLK_PAGEUP, KeyCode::None},
     };
     for (const auto& [desktop, engine] : cases) EXPECT_EQ(InputMapper::KeyFor(desktop), engine) << desktop;
 }

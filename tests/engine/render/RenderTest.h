@@ -1,6 +1,8 @@
 #pragma once
-// The fixture of the front-end tests: SDL's offscreen video driver (no display needed), a front
-// end drawing a small portrait screen, and helpers that build widgets and read the drawn pixels.
+// The fixture of the front-end tests: SDL's dummy video driver (windows without a display; the
+// offscreen driver would do as well, but it loads Mesa's EGL, whose leaks the leak checker of the
+// sanitizer build reports), a front end drawing a small portrait screen, and helpers that build
+// widgets and read the drawn pixels.
 
 #include <cstdlib>
 #include <functional>
@@ -26,7 +28,7 @@ class RenderTest : public testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         Screen::SetOrientation(ScreenOrientation::Portrait);
     }
     void TearDown() override {
@@ -41,7 +43,8 @@ protected:
     }
 
     // A front end at kWidth × kHeight (portrait); with a window on the offscreen driver if asked.
-    FrontEnd& Open(bool window = false, std::string fontPath = FontLibrary::kDefaultPath, int footerHeight = 0) {
+    FrontEnd& Open(bool window = false, std::string fontPath = FontLibrary::kDefaultPath,
+                   int footerHeight = 0) {
         FrontEndSettings settings;
         settings.designShortSide = kWidth;
         settings.designLongSide = kHeight;
@@ -86,8 +89,8 @@ protected:
         root.AddComponent<UIRoot>();
         return root;
     }
-    static UISprite& Sprite(Transform& parent, const std::string& name, const Vector3& position, int width, int height,
-                            int depth = 0) {
+    static UISprite& Sprite(Transform& parent, const std::string& name, const Vector3& position, int width,
+                            int height, int depth = 0) {
         GameObject& object = GameObject::Create(name, &parent);
         object.transform().SetLocalPosition(position);
         auto& sprite = object.AddComponent<UISprite>();
@@ -96,8 +99,8 @@ protected:
         sprite.SetDepth(depth);
         return sprite;
     }
-    static UILabel& Label(Transform& parent, const std::string& text, const Vector3& position, int width, int height,
-                          int fontSize = 32, int depth = 1) {
+    static UILabel& Label(Transform& parent, const std::string& text, const Vector3& position, int width,
+                          int height, int fontSize = 32, int depth = 1) {
         GameObject& object = GameObject::Create("Label", &parent);
         object.transform().SetLocalPosition(position);
         auto& label = object.AddComponent<UILabel>();

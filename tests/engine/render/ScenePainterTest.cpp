@@ -61,8 +61,10 @@ TEST_F(ScenePainterTest, CollidersAreOutlinedInTheColourOfTheirKind) {
     const Case cases[] = {
         {"box", [](GameObject& o) { o.AddComponent<BoxCollider>().SetSize(Vector3(2, 2, 2)); },
          ScenePainter::kSolidColor},
-        {"trigger", [](GameObject& o) { o.AddComponent<BoxCollider>().SetIsTrigger(true); }, ScenePainter::kTriggerColor},
-        {"sphere", [](GameObject& o) { o.AddComponent<SphereCollider>().SetRadius(1.5f); }, ScenePainter::kSolidColor},
+        {"trigger", [](GameObject& o) { o.AddComponent<BoxCollider>().SetIsTrigger(true); },
+         ScenePainter::kTriggerColor},
+        {"sphere", [](GameObject& o) { o.AddComponent<SphereCollider>().SetRadius(1.5f); },
+         ScenePainter::kSolidColor},
         {"capsule", [](GameObject& o) { o.AddComponent<CapsuleCollider>(); }, ScenePainter::kSolidColor},
         {"walker", [](GameObject& o) { o.AddComponent<CharacterController>(); }, ScenePainter::kWalkerColor},
     };

@@ -74,7 +74,8 @@ TEST_F(WidgetPainterTest, LabelShowsItsCaptionWhereTheLabelIsAsTheSameTextRender
     Picture shot;
     const std::optional<std::string> bytes = Files::Read(path);
     ASSERT_TRUE(bytes);
-    ASSERT_TRUE(shot.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size())));
+    ASSERT_TRUE(
+        shot.LoadImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size())));
     ASSERT_EQ(shot.width(), kWidth);
     ASSERT_EQ(shot.height(), kHeight);
     int lit = 0;
@@ -142,8 +143,8 @@ TEST_F(WidgetPainterTest, ColourMarkupColoursItsRunsInOrder) {
 
 TEST_F(WidgetPainterTest, LongTextWrapsWithinTheLabelsWidth) {
     GameObject& root = Root();
-    UILabel& label = Label(root.transform(), "连接服务器异常,请检查网络. Please check the network.", Vector3::zero(),
-                           200, 100, 24);
+    UILabel& label = Label(root.transform(), "连接服务器异常,请检查网络. Please check the network.",
+                           Vector3::zero(), 200, 100, 24);
     Step();
     const Rect r = frontEnd->renderer().canvas().FromScreen(label.screenRect());
     const Box box = LitBox();
@@ -169,7 +170,8 @@ TEST_F(WidgetPainterTest, SpriteColoursFollowTheirNames) {
     for (const char* a : names) {
         for (const char* b : names) {
             if (std::string_view(a) != b) {
-                EXPECT_FALSE(Near(Of(SpriteColor::ForName(a)), Of(SpriteColor::ForName(b)), 4)) << a << " " << b;
+                EXPECT_FALSE(Near(Of(SpriteColor::ForName(a)), Of(SpriteColor::ForName(b)), 4))
+                    << a << " " << b;
             }
         }
     }
@@ -186,10 +188,14 @@ TEST_F(WidgetPainterTest, FilledSpriteShowsOnlyItsFillAmount) {
         Vector2 empty;
     };
     const Case cases[] = {
-        {Dir::Horizontal, false, 0.5f, {-50, 0}, {50, 0}},  {Dir::Horizontal, true, 0.5f, {50, 0}, {-50, 0}},
-        {Dir::Vertical, false, 0.25f, {0, -80}, {0, -20}},  {Dir::Vertical, true, 0.25f, {0, 80}, {0, 20}},
-        {Dir::Radial360, false, 0.25f, {50, 50}, {-50, 50}}, {Dir::Radial360, true, 0.25f, {-50, 50}, {50, 50}},
-        {Dir::Radial180, false, 0.5f, {-50, 50}, {50, 50}},  {Dir::Radial90, false, 0.5f, {-60, 20}, {60, -80}},
+        {Dir::Horizontal, false, 0.5f, {-50, 0}, {50, 0}},
+        {Dir::Horizontal, true, 0.5f, {50, 0}, {-50, 0}},
+        {Dir::Vertical, false, 0.25f, {0, -80}, {0, -20}},
+        {Dir::Vertical, true, 0.25f, {0, 80}, {0, 20}},
+        {Dir::Radial360, false, 0.25f, {50, 50}, {-50, 50}},
+        {Dir::Radial360, true, 0.25f, {-50, 50}, {50, 50}},
+        {Dir::Radial180, false, 0.5f, {-50, 50}, {50, 50}},
+        {Dir::Radial90, false, 0.5f, {-60, 20}, {60, -80}},
     };
     for (const Case& c : cases) {
         ResetEngine();
@@ -272,7 +278,10 @@ TEST_F(WidgetPainterTest, DrawingOrderIsPanelDepthThenWidgetDepthThenTreeOrder) 
         bool aOnTop;
     };
     const Case cases[] = {
-        {0, 5, 0, 1, true}, {0, 1, 0, 5, false}, {2, 0, 1, 9, true}, {0, 3, 0, 3, false},  // equal: B made later
+        {0, 5, 0, 1, true},
+        {0, 1, 0, 5, false},
+        {2, 0, 1, 9, true},
+        {0, 3, 0, 3, false},  // equal: B made later
     };
     for (const Case& c : cases) {
         ResetEngine();
