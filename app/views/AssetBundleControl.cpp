@@ -48,11 +48,6 @@ void Finish(unsigned long long serial, bool success) {
     download.success = success;
 }
 
-void Tip(const std::string& text) {
-    if (TipsControl* tips = TipsControl::Instance.get())
-        tips->ShowTips(text, ConstString::Ensure);
-}
-
 }  // namespace
 
 void AssetBundleControl::CreateDirectory(const std::string& subPath) {
@@ -152,13 +147,13 @@ engine::Routine AssetBundleControl::LoadBundleScene(std::string path, std::strin
         // start of the scene offers the download again.
         if (engine::Files::Remove(path))
             engine::Log::Warning("bundle " + path + " deleted");
-        Tip(ConstString::LoadFail);
+        TipsControl::Tip(ConstString::LoadFail);
         co_return;
     }
     if (!engine::SceneManager::Has(loadscene)) {
         engine::Log::Error("bundle " + path + ": no scene " + loadscene);
         ClearAB();
-        Tip(ConstString::LoadFail);
+        TipsControl::Tip(ConstString::LoadFail);
         co_return;
     }
     engine::SceneManager::LoadScene(loadscene);

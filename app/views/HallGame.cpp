@@ -70,11 +70,6 @@ std::optional<SceneTables> TablesOf(Kind kind) {
     return std::nullopt;
 }
 
-void Tip(const std::string& text) {
-    if (TipsControl* tips = TipsControl::Instance.get())
-        tips->ShowTips(text, ConstString::Ensure);
-}
-
 }  // namespace
 
 void HallControl::SetGameButton() {
@@ -112,7 +107,7 @@ void HallControl::StartGame(AppGlobal::GameMode mode) {
         return;
     }
     if (gamescene.empty()) {
-        Tip(ConstString::FunctionToBeContinue);
+        TipsControl::Tip(ConstString::FunctionToBeContinue);
         return;
     }
     KelvoDeviceAndroid::SetAutoScan(true);

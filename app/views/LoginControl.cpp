@@ -15,11 +15,6 @@ namespace {
 // How long the short tips of a messaging-service answer stay.
 constexpr float kWXTipSeconds = 1.f;
 
-void Tip(const std::string& text) {
-    if (TipsControl* tips = TipsControl::Instance.get())
-        tips->ShowTips(text, ConstString::Ensure);
-}
-
 void ShowLoading() {
     if (TipsControl* tips = TipsControl::Instance.get())
         tips->ShowDataLoading();
@@ -102,7 +97,7 @@ void LoginControl::PollWXCode() {
 bool LoginControl::Agreed() const {
     if (CheckAgreeState())
         return true;
-    Tip(ConstString::AgreeFirst);
+    TipsControl::Tip(ConstString::AgreeFirst);
     return false;
 }
 
@@ -125,7 +120,7 @@ void LoginControl::PhoneLogin() {
     const std::string phone = phoneInput ? phoneInput->value() : "";
     const std::string code = codeInput ? codeInput->value() : "";
     if (phone.empty() || code.empty()) {
-        Tip(ConstString::InputPhoneAndCode);
+        TipsControl::Tip(ConstString::InputPhoneAndCode);
         return;
     }
     AppPhp* php = Php();
@@ -140,7 +135,7 @@ void LoginControl::PhoneLogin() {
 void LoginControl::GetVerificationCode() {
     const std::string phone = phoneInput ? phoneInput->value() : "";
     if (phone.empty()) {
-        Tip(ConstString::InputPhone);
+        TipsControl::Tip(ConstString::InputPhone);
         ResetCodeButton();
         return;
     }

@@ -16,11 +16,6 @@
 
 namespace {
 
-void Tip(const std::string& text) {
-    if (TipsControl* tips = TipsControl::Instance.get())
-        tips->ShowTips(text, ConstString::Ensure);
-}
-
 std::string TextOf(const engine::Ref<engine::UIInput>& input) {
     return input ? input->value() : "";
 }
@@ -185,7 +180,7 @@ std::string RegisterControl::ProvingCode() const {
 
 void RegisterControl::SendRegister() {
     if (const std::string tip = CopyAndCheckForm(); !tip.empty()) {
-        Tip(tip);
+        TipsControl::Tip(tip);
         return;
     }
     AppPhp* php = Php();
@@ -203,7 +198,7 @@ void RegisterControl::SendRegister() {
 void RegisterControl::GetVerificationCode() {
     const std::string phone = TextOf(phoneInput);
     if (phone.empty()) {
-        Tip(ConstString::InputPhone);
+        TipsControl::Tip(ConstString::InputPhone);
         ResetCodeButton();
         return;
     }

@@ -1,5 +1,6 @@
 #include "app/views/TipsControl.h"
 
+#include "app/ConstString.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
@@ -57,6 +58,11 @@ void TipsControl::ShowTips(const std::string& tips, const std::string& button) {
     SetText(tipsLabel, tips);
     SetText(buttonLabel, button);
     Show(TipsInfo, true);
+}
+
+void TipsControl::Tip(const std::string& tips) {
+    if (TipsControl* layer = Instance.get())
+        layer->ShowTips(tips, ConstString::Ensure);
 }
 
 void TipsControl::ShowTips(const std::string& tips, float length, const std::string& button) {

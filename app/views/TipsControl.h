@@ -45,6 +45,8 @@ public:
 
     // Shows the tip until it is closed.
     void ShowTips(const std::string& tips, const std::string& button);
+    // A tip with "确定" on the live message layer; nothing when there is none.
+    static void Tip(const std::string& tips);
     // Shows the tip and closes it after `length` seconds (a later tip does not extend that).
     void ShowTips(const std::string& tips, float length, const std::string& button);
     void HideTips();
