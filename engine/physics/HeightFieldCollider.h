@@ -17,6 +17,8 @@ public:
     [[nodiscard]] int samplesX() const { return samplesX_; }
     [[nodiscard]] int samplesZ() const { return samplesZ_; }
     [[nodiscard]] const std::vector<float>& heights() const { return heights_; }
+    [[nodiscard]] float sizeX() const { return sizeX_; }
+    [[nodiscard]] float sizeZ() const { return sizeZ_; }
 
 protected:
     [[nodiscard]] std::unique_ptr<btCollisionShape> MakeShape(const Vector3& scale) const override;

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/HeightFieldCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Canvas.h"
@@ -101,6 +102,8 @@ void ScenePainter::DrawObject(const GameObject& object) {
                     t.TransformPoint(vertices[static_cast<std::size_t>(triangles[i + 2])]), a};
                 Strip(outline, color);
             }
+        } else if (const auto* field = dynamic_cast<const HeightFieldCollider*>(collider)) {
+            HeightField(t, *field, ColliderColor(*field, kGroundColor));
         }
     }
     if (outlined)
@@ -110,6 +113,30 @@ void ScenePainter::DrawObject(const GameObject& object) {
         Color color = material ? material->color : Color::white();
         color.a = 1.f;
         Box(t, Vector3::zero(), Vector3::one(), color);
+    }
+}
+
+// A height field as a wire grid: one line through each row and each column of its samples.
+void ScenePainter::HeightField(const Transform& t, const HeightFieldCollider& field, const Color& color) {
+    const int columns = field.samplesX();
+    const int rows = field.samplesZ();
+    const auto& heights = field.heights();
+    if (columns < 2 || rows < 2 || heights.size() != static_cast<std::size_t>(columns) * rows)
+        return;  // no ground was set
+    auto sample = [&](int x, int z) {
+        const float height = heights[static_cast<std::size_t>(z) * columns + x];
+        return t.TransformPoint({field.sizeX() * x / (columns - 1), height, field.sizeZ() * z / (rows - 1)});
+    };
+    std::vector<Vector3> line;
+    for (int z = 0; z < rows; ++z) {
+        line.clear();
+        for (int x = 0; x < columns; ++x) line.push_back(sample(x, z));
+        Strip(line, color);
+    }
+    for (int x = 0; x < columns; ++x) {
+        line.clear();
+        for (int z = 0; z < rows; ++z) line.push_back(sample(x, z));
+        Strip(line, color);
     }
 }
 

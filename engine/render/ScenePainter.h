@@ -18,6 +18,7 @@ namespace engine {
 class Camera;
 class Canvas;
 class GameObject;
+class HeightFieldCollider;
 class Transform;
 
 class ScenePainter {
@@ -46,6 +47,7 @@ private:
     // A connected line through world points, cut where it passes behind the near plane.
     void Strip(std::span<const Vector3> points, const Color& color);
     void Line(const Vector3& a, const Vector3& b, const Color& color);
+    void HeightField(const Transform& transform, const HeightFieldCollider& field, const Color& color);
     void Ring(const Vector3& centre, const Vector3& u, const Vector3& v, float radius, const Color& color,
               float fromDegrees = 0.f, float toDegrees = 360.f);
     void Box(const Transform& transform, const Vector3& centre, const Vector3& size, const Color& color);

@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CharacterController.h"
+#include "engine/physics/HeightFieldCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/ui/TextMesh.h"
@@ -67,6 +68,13 @@ TEST_F(ScenePainterTest, CollidersAreOutlinedInTheColourOfTheirKind) {
          ScenePainter::kSolidColor},
         {"capsule", [](GameObject& o) { o.AddComponent<CapsuleCollider>(); }, ScenePainter::kSolidColor},
         {"walker", [](GameObject& o) { o.AddComponent<CharacterController>(); }, ScenePainter::kWalkerColor},
+        {"height field",
+         [](GameObject& o) {
+             // A gentle 4 × 4 m slope, centred on the view axis.
+             o.transform().SetPosition(o.transform().position() + Vector3(-2, -1, -2));
+             o.AddComponent<HeightFieldCollider>().SetHeights(3, 3, {0, 0, 0, 0.5f, 0.5f, 0.5f, 1, 1, 1}, 4, 4);
+         },
+         ScenePainter::kGroundColor},
     };
     for (const Case& c : cases) {
         ResetEngine();
