@@ -52,6 +52,14 @@ void HandleReply(const PhpEndpoint& endpoint, const std::string& source, const s
     const std::optional<engine::JsonReply> reply = engine::JsonReply::Parse(body, source);
     if (!reply)
         return;
+    // Without a state the reply says neither yes nor no: nothing may be written or shown.
+    const engine::JsonReply::Json* state = reply->Find(reply->root(), "state");
+    if (!state)
+        return;
+    if (state->is_null()) {
+        engine::Log::Error(source + ": key \"state\" is null");
+        return;
+    }
     if (reply->StateIs("0") && endpoint.refusal != PhpRefusal::Own) {
         switch (endpoint.refusal) {
             case PhpRefusal::Tip:

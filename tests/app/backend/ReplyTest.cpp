@@ -155,6 +155,25 @@ TEST_F(ReplyTest, ABodyThatIsNoJsonObjectEndsTheRequestQuietly) {
     }
 }
 
+TEST_F(ReplyTest, AReplyWithoutStateEndsTheRequestWithALogLine) {
+    auto& hall = MakeView<RecordingHall>("HallView");
+    AppGlobal::restingHR = "0";
+    for (const char* body : {R"({"msg":"ok"})", R"({"state":null,"msg":"ok"})"}) {
+        SCOPED_TRACE(body);
+        log().Clear();
+        server.Answer(Page("SaveUserRestingHR"), {200, body});
+        ASSERT_TRUE(Run(hall, php().SaveUserRestingHR("65")));
+        EXPECT_EQ(AppGlobal::restingHR, "0");
+        EXPECT_TRUE(ViewCalls().empty());
+        EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "\"state\""));
+
+        // Not a success either for an endpoint that treats every state but "0" as one.
+        server.Answer(Page("UserDeleteAccount"), {200, body});
+        ASSERT_TRUE(Run(php().UserDeleteAccount()));
+        EXPECT_FALSE(TipShown());
+    }
+}
+
 TEST_F(ReplyTest, ReplyTextsAreLoggedUnlessTheyCarryACredential) {
     server.Answer(Page("GetAccountInfo"), {200, R"({"state":"0","msg":"余额-报文"})"});
     ASSERT_TRUE(Run(php().GetAccountInfo()));
