@@ -82,6 +82,13 @@ void HandleReply(const PhpEndpoint& endpoint, const std::string& source, const s
 
 // --- Lifecycle ---------------------------------------------------------------------------------
 
+AppPhp* AppPhp::Require(const std::string& asker) {
+    AppPhp* php = Instance.get();
+    if (!php)
+        engine::Log::Error(asker + ": no back-end client");
+    return php;
+}
+
 void AppPhp::RegisterTemplate() {
     engine::Templates::Register(kObjectName, [](engine::Transform* parent) -> engine::GameObject& {
         engine::GameObject& object = engine::GameObject::Create(kObjectName, parent);

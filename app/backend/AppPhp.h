@@ -38,6 +38,9 @@ public:
 
     // The client of the process: the first one created, until it is destroyed.
     static inline engine::InstanceSlot<AppPhp> Instance;
+    // The client of the process for a view that must have one; none, with an error line naming
+    // the asker, when the application scene did not make it.
+    [[nodiscard]] static AppPhp* Require(const std::string& asker);
 
     // The body text of the last reply, or the error text of the last failed request; the request
     // that completed last wins.

@@ -20,13 +20,6 @@ void ShowLoading() {
         tips->ShowDataLoading();
 }
 
-// The client of the process; none (logged) when the application scene did not make it.
-AppPhp* Php() {
-    AppPhp* php = AppPhp::Instance.get();
-    if (!php)
-        engine::Log::Error("LoginControl: no back-end client");
-    return php;
-}
 
 }  // namespace
 
@@ -87,7 +80,7 @@ void LoginControl::PollWXCode() {
                                           : ConstString::WXQrcodeFail;
         if (tips)
             tips->ShowTips(text, kWXTipSeconds, ConstString::Ensure);
-    } else if (AppPhp* php = Php()) {
+    } else if (AppPhp* php = AppPhp::Require("LoginControl")) {
         StartRoutine(php->IEGetWXUserInfo());
         ShowLoading();
     }
@@ -123,7 +116,7 @@ void LoginControl::PhoneLogin() {
         TipsControl::Tip(ConstString::InputPhoneAndCode);
         return;
     }
-    AppPhp* php = Php();
+    AppPhp* php = AppPhp::Require("LoginControl");
     if (!php)
         return;
     AppGlobal::phone = phone;
@@ -139,7 +132,7 @@ void LoginControl::GetVerificationCode() {
         ResetCodeButton();
         return;
     }
-    if (AppPhp* php = Php())
+    if (AppPhp* php = AppPhp::Require("LoginControl"))
         StartRoutine(php->GetVerificationCode(phone));
     else
         ResetCodeButton();

@@ -25,12 +25,6 @@ void SetText(const engine::Ref<engine::UIInput>& input, const std::string& text)
         input->SetValue(text);
 }
 
-AppPhp* Php() {
-    AppPhp* php = AppPhp::Instance.get();
-    if (!php)
-        engine::Log::Error("RegisterControl: no back-end client");
-    return php;
-}
 
 }  // namespace
 
@@ -183,7 +177,7 @@ void RegisterControl::SendRegister() {
         TipsControl::Tip(tip);
         return;
     }
-    AppPhp* php = Php();
+    AppPhp* php = AppPhp::Require("RegisterControl");
     if (!php)
         return;
     AppGlobal::gender = gender == 2 ? "2" : "1";
@@ -202,7 +196,7 @@ void RegisterControl::GetVerificationCode() {
         ResetCodeButton();
         return;
     }
-    if (AppPhp* php = Php())
+    if (AppPhp* php = AppPhp::Require("RegisterControl"))
         StartRoutine(php->GetVerificationCode(phone));
     else
         ResetCodeButton();
