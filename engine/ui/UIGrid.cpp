@@ -9,19 +9,9 @@ void UIGrid::SetCellSize(float width, float height) {
     cellHeight_ = height;
 }
 
-void UIGrid::Start() {
-    Reposition();
-}
-
-void UIGrid::LateUpdate() {
-    if (repositionRequested_)
-        Reposition();
-}
-
-void UIGrid::Reposition() {
-    repositionRequested_ = false;
+void UIGrid::Arrange(const std::vector<Transform*>& children) {
     int index = 0;
-    for (Transform* child : LayoutOrder::Children(transform(), hideInactive_, sorting_, compare_)) {
+    for (Transform* child : children) {
         const int along = maxPerLine_ > 0 ? index % maxPerLine_ : index;
         const int line = maxPerLine_ > 0 ? index / maxPerLine_ : 0;
         const bool horizontal = arrangement_ == Arrangement::Horizontal;

@@ -9,19 +9,7 @@
 
 namespace engine {
 
-void UITable::Start() {
-    Reposition();
-}
-
-void UITable::LateUpdate() {
-    if (repositionRequested_)
-        Reposition();
-}
-
-void UITable::Reposition() {
-    repositionRequested_ = false;
-    const std::vector<Transform*> children =
-        LayoutOrder::Children(transform(), hideInactive_, sorting_, compare_);
+void UITable::Arrange(const std::vector<Transform*>& children) {
     const std::size_t perRow =
         columns_ > 0 ? static_cast<std::size_t>(columns_) : std::max<std::size_t>(1, children.size());
 
