@@ -21,7 +21,9 @@ namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
 
-void OnStopSignal(int) { stopSignal = 1; }
+void OnStopSignal(int) {
+    stopSignal = 1;
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ int main(int argc, char** argv) {
         std::cerr << "pelmar: " << error << "\n" << RunnerUsage();
         return 2;
     }
-    if (!options->dataFolder.empty()) engine::Application::SetPersistentDataPath(options->dataFolder);
+    if (!options->dataFolder.empty())
+        engine::Application::SetPersistentDataPath(options->dataFolder);
     // The application state starts from the data folder's settings file (application key, back end).
     AppGlobal::ResetToDefaults();
     // A desktop has no device plug-in of its own: the simulated machines stand in for it.
@@ -43,11 +46,13 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
     engine::Loop::AddSystem(engine::FramePhase::FrameStart, [] {
-        if (stopSignal) engine::Application::Quit();
+        if (stopSignal)
+            engine::Application::Quit();
     });
 
     RegisterApplicationScenes();
-    if (!engine::SceneManager::LoadSceneImmediately("AppScene")) return 1;
+    if (!engine::SceneManager::LoadSceneImmediately("AppScene"))
+        return 1;
     engine::Loop::Run({.framesPerSecond = 60, .maxFrames = options->frames});
     return desktop.Finish() ? 0 : 1;
 }

@@ -37,9 +37,9 @@ void BM_EngineFrame(benchmark::State& state) {
     }
     engine::Loop::Step(1.0f / 60.0f);
     for (auto _ : state) engine::Loop::Step(1.0f / 60.0f);
-    state.counters["ns_per_object"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * objects,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_object"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * objects,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     stop = true;
     engine::Loop::Reset();
 }

@@ -31,7 +31,8 @@ engine::Routine AppPhp::GetMessageState(std::string msgid) {
         .failure = PhpFailure::LogOnly,
         .reply =
             [](const engine::JsonReply&) {
-                if (AccountViews::Hall* hall = AccountViews::hall.get()) hall->ShowNewMessageTips(true);
+                if (AccountViews::Hall* hall = AccountViews::hall.get())
+                    hall->ShowNewMessageTips(true);
             },
     });
 }

@@ -20,7 +20,6 @@ void ShowLoading() {
         tips->ShowDataLoading();
 }
 
-
 }  // namespace
 
 void LoginControl::RegisterMethods(engine::MethodTable& table) {

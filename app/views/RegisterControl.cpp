@@ -25,7 +25,6 @@ void SetText(const engine::Ref<engine::UIInput>& input, const std::string& text)
         input->SetValue(text);
 }
 
-
 }  // namespace
 
 void RegisterControl::RegisterMethods(engine::MethodTable& table) {

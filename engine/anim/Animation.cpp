@@ -114,7 +114,8 @@ bool Animation::isPlaying() const {
 void Animation::Advance(float seconds) {
     for (auto& state : states_) {
         WrapMode wrap = state->wrapMode() == WrapMode::Default ? wrapMode_ : state->wrapMode();
-        if (wrap == WrapMode::Default) wrap = WrapMode::Once;
+        if (wrap == WrapMode::Default)
+            wrap = WrapMode::Once;
         state->Advance(seconds, wrap);
     }
 }

@@ -16,8 +16,10 @@ namespace engine {
 namespace {
 
 std::string DefaultFolder(const char* xdgVariable, const char* homeSuffix, const char* fallback) {
-    if (const char* xdg = std::getenv(xdgVariable); xdg && *xdg) return std::string(xdg) + "/pelmar";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + homeSuffix;
+    if (const char* xdg = std::getenv(xdgVariable); xdg && *xdg)
+        return std::string(xdg) + "/pelmar";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + homeSuffix;
     return fallback;
 }
 
@@ -60,7 +62,8 @@ AppState& state() {
 }
 
 const std::string& EnsureFolder(std::string& path, const std::string& fallback) {
-    if (path.empty()) path = fallback;
+    if (path.empty())
+        path = fallback;
     std::error_code error;
     std::filesystem::create_directories(path, error);
     return path;
@@ -73,25 +76,40 @@ const std::string& Application::persistentDataPath() {
                         DefaultFolder("XDG_DATA_HOME", "/.local/share/pelmar", "/tmp/pelmar-data"));
 }
 
-void Application::SetPersistentDataPath(std::string path) { state().persistentDataPath = std::move(path); }
-
-const std::string& Application::temporaryCachePath() {
-    return EnsureFolder(state().temporaryCachePath, DefaultFolder("XDG_CACHE_HOME", "/.cache/pelmar", "/tmp/pelmar-cache"));
+void Application::SetPersistentDataPath(std::string path) {
+    state().persistentDataPath = std::move(path);
 }
 
-void Application::SetTemporaryCachePath(std::string path) { state().temporaryCachePath = std::move(path); }
+const std::string& Application::temporaryCachePath() {
+    return EnsureFolder(state().temporaryCachePath,
+                        DefaultFolder("XDG_CACHE_HOME", "/.cache/pelmar", "/tmp/pelmar-cache"));
+}
 
-RuntimePlatform Application::platform() { return RuntimePlatform::LinuxPlayer; }
+void Application::SetTemporaryCachePath(std::string path) {
+    state().temporaryCachePath = std::move(path);
+}
+
+RuntimePlatform Application::platform() {
+    return RuntimePlatform::LinuxPlayer;
+}
 
 const std::string& Application::version() {
     static const std::string version = "1.0.0";
     return version;
 }
 
-void Application::Quit() { state().quitRequested = true; }
-bool Application::quitRequested() { return state().quitRequested; }
-void Application::AddQuitHook(std::function<void()> hook) { state().quitHooks.push_back(std::move(hook)); }
-void Application::SetPaused(bool paused) { Runtime::Get().NotifyPause(paused); }
+void Application::Quit() {
+    state().quitRequested = true;
+}
+bool Application::quitRequested() {
+    return state().quitRequested;
+}
+void Application::AddQuitHook(std::function<void()> hook) {
+    state().quitHooks.push_back(std::move(hook));
+}
+void Application::SetPaused(bool paused) {
+    Runtime::Get().NotifyPause(paused);
+}
 
 void Application::RunQuitHooks() {
     auto hooks = state().quitHooks;
@@ -103,7 +121,8 @@ bool Application::OpenURL(const std::string& url) {
         Log::Warning("refused to open a link that is not http or https");
         return false;
     }
-    if (state().urlOpener) state().urlOpener(url);
+    if (state().urlOpener)
+        state().urlOpener(url);
     return true;
 }
 

@@ -7,34 +7,54 @@ namespace engine {
 
 Component::Component() : Object(""), gameObject_(detail::ConstructingOwner()) {
     // Components are made only through GameObject::AddComponent, which names the owner.
-    if (!gameObject_) Log::Error("a component was made outside GameObject::AddComponent");
+    if (!gameObject_)
+        Log::Error("a component was made outside GameObject::AddComponent");
 }
 
 void Component::RegisterMethods(MethodTable& /*table*/) {}
 
-const std::string& Component::name() const { return gameObject_->name(); }
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject_->CompareTag(tag);
+}
 
-void Component::SetEnabled(bool enabled) { Runtime::Get().SetEnabled(*this, enabled); }
+void Component::SetEnabled(bool enabled) {
+    Runtime::Get().SetEnabled(*this, enabled);
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_->activeInHierarchy();
+}
 
-void Component::Invoke(std::string_view method, float delay) { Runtime::Get().Invoke(*this, method, delay, 0); }
+void Component::Invoke(std::string_view method, float delay) {
+    Runtime::Get().Invoke(*this, method, delay, 0);
+}
 
 void Component::InvokeRepeating(std::string_view method, float delay, float repeatRate) {
     Runtime::Get().Invoke(*this, method, delay, repeatRate);
 }
 
-void Component::CancelInvoke() { Runtime::Get().CancelInvoke(*this, {}); }
-
-void Component::CancelInvoke(std::string_view method) {
-    if (!method.empty()) Runtime::Get().CancelInvoke(*this, method);
+void Component::CancelInvoke() {
+    Runtime::Get().CancelInvoke(*this, {});
 }
 
-bool Component::IsInvoking() const { return Runtime::Get().IsInvoking(*this, {}); }
+void Component::CancelInvoke(std::string_view method) {
+    if (!method.empty())
+        Runtime::Get().CancelInvoke(*this, method);
+}
+
+bool Component::IsInvoking() const {
+    return Runtime::Get().IsInvoking(*this, {});
+}
 
 bool Component::IsInvoking(std::string_view method) const {
     return !method.empty() && Runtime::Get().IsInvoking(*this, method);
@@ -47,7 +67,8 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 RoutineHandle Component::StartRoutine(std::string_view method) {
     const Method* found = MethodTable::For(*this).Find(method);
     if (!found || !found->isRoutine) {
-        Log::Error("StartRoutine: \"" + gameObject_->name() + "\" has no routine \"" + std::string(method) + "\"");
+        Log::Error("StartRoutine: \"" + gameObject_->name() + "\" has no routine \"" + std::string(method) +
+                   "\"");
         return {};
     }
     Routine routine;
@@ -61,7 +82,8 @@ RoutineHandle Component::StartRoutine(std::string_view method) {
 RoutineHandle Component::StartRoutine(std::string_view method, std::any argument) {
     const Method* found = MethodTable::For(*this).Find(method);
     if (!found || !found->isRoutine) {
-        Log::Error("StartRoutine: \"" + gameObject_->name() + "\" has no routine \"" + std::string(method) + "\"");
+        Log::Error("StartRoutine: \"" + gameObject_->name() + "\" has no routine \"" + std::string(method) +
+                   "\"");
         return {};
     }
     Routine routine;
@@ -73,16 +95,22 @@ RoutineHandle Component::StartRoutine(std::string_view method, std::any argument
 }
 
 void Component::StopRoutine(std::string_view method) {
-    if (!method.empty()) Runtime::Get().StopRoutines(*this, method);
+    if (!method.empty())
+        Runtime::Get().StopRoutines(*this, method);
 }
 
 void Component::StopRoutine(const RoutineHandle& handle) {
-    if (handle.valid()) Runtime::Get().StopRoutine(*this, handle.state());
+    if (handle.valid())
+        Runtime::Get().StopRoutine(*this, handle.state());
 }
 
-void Component::StopAllRoutines() { Runtime::Get().StopRoutines(*this, {}); }
+void Component::StopAllRoutines() {
+    Runtime::Get().StopRoutines(*this, {});
+}
 
-bool Component::HasMethod(std::string_view method) { return MethodTable::For(*this).Find(method) != nullptr; }
+bool Component::HasMethod(std::string_view method) {
+    return MethodTable::For(*this).Find(method) != nullptr;
+}
 
 bool Component::CallMethod(std::string_view method, const std::any* argument) {
     const Method* found = MethodTable::For(*this).Find(method);
@@ -92,10 +120,12 @@ bool Component::CallMethod(std::string_view method, const std::any* argument) {
     }
     Routine routine;
     if (!found->call(*this, argument, routine)) {
-        Log::Error("method \"" + found->name + "\" of \"" + gameObject_->name() + "\" needs an argument of another type");
+        Log::Error("method \"" + found->name + "\" of \"" + gameObject_->name() +
+                   "\" needs an argument of another type");
         return false;
     }
-    if (routine.valid()) Runtime::Get().StartRoutine(*this, std::move(routine), found->name);
+    if (routine.valid())
+        Runtime::Get().StartRoutine(*this, std::move(routine), found->name);
     return true;
 }
 

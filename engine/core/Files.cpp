@@ -16,17 +16,20 @@ namespace engine {
 
 std::optional<std::string> Files::Read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::ostringstream contents;
     contents << in.rdbuf();
-    if (in.bad()) return std::nullopt;
+    if (in.bad())
+        return std::nullopt;
     return contents.str();
 }
 
 bool Files::WriteAtomically(const std::string& path, std::string_view contents) {
     std::error_code error;
     auto folder = std::filesystem::path(path).parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder, error);
+    if (!folder.empty())
+        std::filesystem::create_directories(folder, error);
     const std::string temporary = path + ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
@@ -39,7 +42,8 @@ bool Files::WriteAtomically(const std::string& path, std::string_view contents) 
     bool ok = true;
     while (left > 0) {
         ssize_t written = ::write(fd, data, left);
-        if (written < 0 && errno == EINTR) continue;
+        if (written < 0 && errno == EINTR)
+            continue;
         if (written <= 0) {
             ok = false;
             break;

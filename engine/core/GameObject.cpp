@@ -10,7 +10,9 @@ GameObject*& ConstructingOwner() {
     static GameObject* owner = nullptr;
     return owner;
 }
-void RegisterComponent(Component& component) { Runtime::Get().RegisterComponent(component); }
+void RegisterComponent(Component& component) {
+    Runtime::Get().RegisterComponent(component);
+}
 }  // namespace detail
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {
@@ -26,30 +28,36 @@ GameObject::~GameObject() = default;
 
 GameObject& GameObject::Create(std::string name, Transform* parent) {
     GameObject& object = Runtime::Get().CreateObject(std::move(name));
-    if (parent) object.transform().SetParent(parent, false);
+    if (parent)
+        object.transform().SetParent(parent, false);
     return object;
 }
 
 GameObject* GameObject::Find(std::string_view name) {
     for (const auto& o : Runtime::Get().objects())
-        if (o->activeInHierarchy_ && !o->destroyRequested() && o->name() == name) return o.get();
+        if (o->activeInHierarchy_ && !o->destroyRequested() && o->name() == name)
+            return o.get();
     return nullptr;
 }
 
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     for (const auto& o : Runtime::Get().objects())
-        if (o->activeInHierarchy_ && !o->destroyRequested() && o->tag_ == tag) return o.get();
+        if (o->activeInHierarchy_ && !o->destroyRequested() && o->tag_ == tag)
+            return o.get();
     return nullptr;
 }
 
 std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
     std::vector<GameObject*> found;
     for (const auto& o : Runtime::Get().objects())
-        if (o->activeInHierarchy_ && !o->destroyRequested() && o->tag_ == tag) found.push_back(o.get());
+        if (o->activeInHierarchy_ && !o->destroyRequested() && o->tag_ == tag)
+            found.push_back(o.get());
     return found;
 }
 
-void GameObject::SetActive(bool active) { Runtime::Get().SetActive(*this, active); }
+void GameObject::SetActive(bool active) {
+    Runtime::Get().SetActive(*this, active);
+}
 
 bool GameObject::keptAcrossLoads() const {
     const Transform* t = transform_;
@@ -57,9 +65,13 @@ bool GameObject::keptAcrossLoads() const {
     return t->gameObject().keptAcrossLoads_;
 }
 
-const std::vector<Transform*>& GameObject::ChildTransforms() const { return transform_->children(); }
+const std::vector<Transform*>& GameObject::ChildTransforms() const {
+    return transform_->children();
+}
 
-GameObject& GameObject::ObjectOf(const Transform* transform) { return transform->gameObject(); }
+GameObject& GameObject::ObjectOf(const Transform* transform) {
+    return transform->gameObject();
+}
 
 GameObject* GameObject::ParentObject() const {
     Transform* parent = transform_->parent();
@@ -71,13 +83,18 @@ void GameObject::Deliver(std::string_view method, const std::any* argument) {
     for (auto& c : components_) receivers.emplace_back(c.get());
     for (auto& receiver : receivers) {
         Component* c = receiver.get();
-        if (!c || !c->HasMethod(method)) continue;
+        if (!c || !c->HasMethod(method))
+            continue;
         c->CallMethod(method, argument);
     }
 }
 
-void GameObject::SendMessage(std::string_view method) { Deliver(method, nullptr); }
-void GameObject::SendMessage(std::string_view method, std::any argument) { Deliver(method, &argument); }
+void GameObject::SendMessage(std::string_view method) {
+    Deliver(method, nullptr);
+}
+void GameObject::SendMessage(std::string_view method, std::any argument) {
+    Deliver(method, &argument);
+}
 
 void GameObject::BroadcastMessage(std::string_view method) {
     std::vector<Ref<GameObject>> targets;
@@ -86,7 +103,8 @@ void GameObject::BroadcastMessage(std::string_view method) {
         return true;
     });
     for (auto& t : targets)
-        if (t) t->Deliver(method, nullptr);
+        if (t)
+            t->Deliver(method, nullptr);
 }
 
 void GameObject::BroadcastMessage(std::string_view method, std::any argument) {
@@ -96,7 +114,8 @@ void GameObject::BroadcastMessage(std::string_view method, std::any argument) {
         return true;
     });
     for (auto& t : targets)
-        if (t) t->Deliver(method, &argument);
+        if (t)
+            t->Deliver(method, &argument);
 }
 
 void GameObject::SendMessageUpwards(std::string_view method) {
@@ -108,7 +127,8 @@ void GameObject::SendMessageUpwards(std::string_view method, std::any argument) 
 }
 
 void Destroy(Object* object, float delay) {
-    if (object) Runtime::Get().RequestDestroy(*object, delay);
+    if (object)
+        Runtime::Get().RequestDestroy(*object, delay);
 }
 
 void DontDestroyOnLoad(GameObject& object) {

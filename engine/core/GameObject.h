@@ -73,14 +73,16 @@ public:
     template <class T>
     [[nodiscard]] T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested())
+                return t;
         return nullptr;
     }
     template <class T>
     [[nodiscard]] std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested()) found.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested())
+                found.push_back(t);
         return found;
     }
     // Depth first, this object included; inactive objects are skipped unless asked for.
@@ -88,7 +90,8 @@ public:
     [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
         T* found = nullptr;
         VisitTree(includeInactive, [&](const GameObject& o) {
-            if (!found) found = o.GetComponent<T>();
+            if (!found)
+                found = o.GetComponent<T>();
             return found == nullptr;
         });
         return found;
@@ -106,7 +109,8 @@ public:
     template <class T>
     [[nodiscard]] T* GetComponentInParent() const {
         for (const GameObject* o = this; o; o = o->ParentObject())
-            if (T* t = o->GetComponent<T>()) return t;
+            if (T* t = o->GetComponent<T>())
+                return t;
         return nullptr;
     }
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -148,7 +152,9 @@ private:
 // Ends an object or a component at the end of this frame (or of the frame in which the delay has
 // passed). A none pointer is ignored.
 void Destroy(Object* object, float delay = 0);
-inline void Destroy(Object& object, float delay = 0) { Destroy(&object, delay); }
+inline void Destroy(Object& object, float delay = 0) {
+    Destroy(&object, delay);
+}
 // Keeps a root object (and so its children) when another scene is loaded.
 void DontDestroyOnLoad(GameObject& object);
 
@@ -160,10 +166,13 @@ namespace engine {
 
 template <class Visit>
 bool GameObject::VisitTree(bool includeInactive, Visit&& visit) const {
-    if (!includeInactive && !activeInHierarchy_) return true;
-    if (!visit(*this)) return false;
+    if (!includeInactive && !activeInHierarchy_)
+        return true;
+    if (!visit(*this))
+        return false;
     for (const Transform* child : ChildTransforms())
-        if (!ObjectOf(child).VisitTree(includeInactive, visit)) return false;
+        if (!ObjectOf(child).VisitTree(includeInactive, visit))
+            return false;
     return true;
 }
 

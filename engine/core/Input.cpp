@@ -35,11 +35,15 @@ int Index(KeyCode key) {
     return i > 0 && i < kKeys ? i : 0;
 }
 
-bool ValidButton(int button) { return button >= 0 && button < kButtons; }
+bool ValidButton(int button) {
+    return button >= 0 && button < kButtons;
+}
 
 }  // namespace
 
-bool Input::GetKey(KeyCode key) { return Index(key) && state().keys[Index(key)]; }
+bool Input::GetKey(KeyCode key) {
+    return Index(key) && state().keys[Index(key)];
+}
 bool Input::GetKeyDown(KeyCode key) {
     int i = Index(key);
     return i && state().keys[i] && !state().previousKeys[i];
@@ -50,40 +54,59 @@ bool Input::GetKeyUp(KeyCode key) {
 }
 bool Input::anyKey() {
     for (bool held : state().keys)
-        if (held) return true;
+        if (held)
+            return true;
     return false;
 }
 bool Input::anyKeyDown() {
     for (int i = 1; i < kKeys; ++i)
-        if (state().keys[i] && !state().previousKeys[i]) return true;
+        if (state().keys[i] && !state().previousKeys[i])
+            return true;
     return false;
 }
 
-bool Input::GetMouseButton(int button) { return ValidButton(button) && state().buttons[button]; }
+bool Input::GetMouseButton(int button) {
+    return ValidButton(button) && state().buttons[button];
+}
 bool Input::GetMouseButtonDown(int button) {
     return ValidButton(button) && state().buttons[button] && !state().previousButtons[button];
 }
 bool Input::GetMouseButtonUp(int button) {
     return ValidButton(button) && !state().buttons[button] && state().previousButtons[button];
 }
-Vector3 Input::mousePosition() { return {state().pointer.x, state().pointer.y, 0.0f}; }
+Vector3 Input::mousePosition() {
+    return {state().pointer.x, state().pointer.y, 0.0f};
+}
 
-int Input::touchCount() { return static_cast<int>(state().touches.size()); }
+int Input::touchCount() {
+    return static_cast<int>(state().touches.size());
+}
 Touch Input::GetTouch(int index) {
-    if (index < 0 || index >= touchCount()) return {};
+    if (index < 0 || index >= touchCount())
+        return {};
     return state().touches[static_cast<std::size_t>(index)];
 }
-const std::string& Input::inputString() { return state().text; }
+const std::string& Input::inputString() {
+    return state().text;
+}
 
 void Input::SetKey(KeyCode key, bool held) {
-    if (Index(key)) state().injectedKeys[Index(key)] = held;
+    if (Index(key))
+        state().injectedKeys[Index(key)] = held;
 }
 void Input::SetMouseButton(int button, bool held) {
-    if (ValidButton(button)) state().injectedButtons[button] = held;
+    if (ValidButton(button))
+        state().injectedButtons[button] = held;
 }
-void Input::SetMousePosition(const Vector2& position) { state().injectedPointer = position; }
-void Input::SetTouches(std::vector<Touch> touches) { state().injectedTouches = std::move(touches); }
-void Input::AddText(const std::string& text) { state().injectedText += text; }
+void Input::SetMousePosition(const Vector2& position) {
+    state().injectedPointer = position;
+}
+void Input::SetTouches(std::vector<Touch> touches) {
+    state().injectedTouches = std::move(touches);
+}
+void Input::AddText(const std::string& text) {
+    state().injectedText += text;
+}
 
 void Input::BeginFrame() {
     auto& s = state();
@@ -97,6 +120,8 @@ void Input::BeginFrame() {
     s.injectedText.clear();
 }
 
-void Input::Reset() { state() = InputState{}; }
+void Input::Reset() {
+    state() = InputState{};
+}
 
 }  // namespace engine

@@ -16,7 +16,8 @@ public:
     void Set(T* instance) { instance_ = instance; }
     // Clears the slot only if it still holds this instance (a newer one may have taken it).
     void Clear(const T* instance) {
-        if (instance_ == instance) instance_ = nullptr;
+        if (instance_ == instance)
+            instance_ = nullptr;
     }
     void Reset() { instance_ = nullptr; }
 

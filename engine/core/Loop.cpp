@@ -40,7 +40,8 @@ void RunSystems(FramePhase phase) {
     // A system may add or remove systems; run the ones registered when the phase began.
     std::vector<Loop::System> due;
     for (const auto& entry : state().systems)
-        if (entry.phase == phase) due.push_back(entry.run);
+        if (entry.phase == phase)
+            due.push_back(entry.run);
     for (auto& run : due) run();
 }
 
@@ -82,18 +83,21 @@ void Loop::Step(float seconds) {
     runtime.EndFrame();
     SceneManager::ApplyPendingLoad();
     Prefs::Save();
-    if (Application::quitRequested()) Shutdown();
+    if (Application::quitRequested())
+        Shutdown();
 }
 
 void Loop::StepFor(float seconds, float frameSeconds) {
-    if (frameSeconds <= 0) return;
+    if (frameSeconds <= 0)
+        return;
     auto frames = static_cast<long long>(seconds / frameSeconds + 0.5f);
     for (long long i = 0; i < frames; ++i) Step(frameSeconds);
 }
 
 bool Loop::StepUntil(const std::function<bool()>& condition, int maxFrames, float frameSeconds) {
     for (int i = 0; i < maxFrames; ++i) {
-        if (condition()) return true;
+        if (condition())
+            return true;
         Step(frameSeconds);
     }
     return condition();
@@ -108,16 +112,19 @@ void Loop::Run(const RunOptions& options) {
         auto now = Clock::now();
         Step(std::chrono::duration<float>(now - last).count());
         last = now;
-        if (state().shutDown) return;
+        if (state().shutDown)
+            return;
         nextFrame += std::chrono::duration_cast<Clock::duration>(frameLength);
-        if (nextFrame < Clock::now()) nextFrame = Clock::now();  // do not race to catch up
+        if (nextFrame < Clock::now())
+            nextFrame = Clock::now();  // do not race to catch up
         std::this_thread::sleep_until(nextFrame);
     }
     Shutdown();
 }
 
 void Loop::Shutdown() {
-    if (state().shutDown) return;
+    if (state().shutDown)
+        return;
     state().shutDown = true;
     Runtime::Get().NotifyQuit();
     Application::RunQuitHooks();
@@ -135,7 +142,9 @@ void Loop::RemoveSystem(int id) {
     std::erase_if(systems, [id](const SystemEntry& e) { return e.id == id; });
 }
 
-void Loop::AddResetHook(std::function<void()> hook) { state().resetHooks.push_back(std::move(hook)); }
+void Loop::AddResetHook(std::function<void()> hook) {
+    state().resetHooks.push_back(std::move(hook));
+}
 
 void Loop::Reset() {
     Runtime::Get().Reset();

@@ -29,7 +29,8 @@ public:
     // Steps frames of `frameSeconds` until `seconds` have passed.
     static void StepFor(float seconds, float frameSeconds = 1.0f / 60.0f);
     // Steps frames until the condition holds, at most maxFrames; returns whether it held.
-    static bool StepUntil(const std::function<bool()>& condition, int maxFrames, float frameSeconds = 1.0f / 60.0f);
+    static bool StepUntil(const std::function<bool()>& condition, int maxFrames,
+                          float frameSeconds = 1.0f / 60.0f);
     // Drives frames from the real clock until the application quits or maxFrames have run.
     static void Run(const RunOptions& options);
     // Tells the components that the application quits and runs the quit hooks (once).

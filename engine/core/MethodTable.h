@@ -27,17 +27,25 @@ class Component;
 // Reads a boxed argument as A, allowing the numeric and text conversions a caller would expect.
 template <class A>
 std::optional<A> Unbox(const std::any& box) {
-    if (const A* exact = std::any_cast<A>(&box)) return *exact;
+    if (const A* exact = std::any_cast<A>(&box))
+        return *exact;
     if constexpr (std::is_arithmetic_v<A>) {
-        if (const int* v = std::any_cast<int>(&box)) return static_cast<A>(*v);
-        if (const float* v = std::any_cast<float>(&box)) return static_cast<A>(*v);
-        if (const double* v = std::any_cast<double>(&box)) return static_cast<A>(*v);
-        if (const bool* v = std::any_cast<bool>(&box)) return static_cast<A>(*v);
-        if (const long long* v = std::any_cast<long long>(&box)) return static_cast<A>(*v);
+        if (const int* v = std::any_cast<int>(&box))
+            return static_cast<A>(*v);
+        if (const float* v = std::any_cast<float>(&box))
+            return static_cast<A>(*v);
+        if (const double* v = std::any_cast<double>(&box))
+            return static_cast<A>(*v);
+        if (const bool* v = std::any_cast<bool>(&box))
+            return static_cast<A>(*v);
+        if (const long long* v = std::any_cast<long long>(&box))
+            return static_cast<A>(*v);
     }
     if constexpr (std::is_same_v<A, std::string>) {
-        if (const char* const* v = std::any_cast<const char*>(&box)) return std::string(*v);
-        if (const std::string_view* v = std::any_cast<std::string_view>(&box)) return std::string(*v);
+        if (const char* const* v = std::any_cast<const char*>(&box))
+            return std::string(*v);
+        if (const std::string_view* v = std::any_cast<std::string_view>(&box))
+            return std::string(*v);
     }
     return std::nullopt;
 }
@@ -64,7 +72,8 @@ public:
     void Add(std::string name, void (T::*fn)(A)) {
         Put(std::move(name), true, false, [fn](Component& c, const std::any* arg, Routine&) {
             auto value = arg ? Unbox<std::decay_t<A>>(*arg) : std::nullopt;
-            if (!value) return false;
+            if (!value)
+                return false;
             (static_cast<T&>(c).*fn)(*value);
             return true;
         });
@@ -80,7 +89,8 @@ public:
     void Add(std::string name, Routine (T::*fn)(A)) {
         Put(std::move(name), true, true, [fn](Component& c, const std::any* arg, Routine& out) {
             auto value = arg ? Unbox<std::decay_t<A>>(*arg) : std::nullopt;
-            if (!value) return false;
+            if (!value)
+                return false;
             out = (static_cast<T&>(c).*fn)(*value);
             return true;
         });

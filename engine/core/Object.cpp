@@ -6,6 +6,8 @@ Object::Object(std::string name) : name_(std::move(name)), link_(std::make_share
     link_->target = this;
 }
 
-Object::~Object() { link_->target = nullptr; }
+Object::~Object() {
+    link_->target = nullptr;
+}
 
 }  // namespace engine

@@ -11,11 +11,13 @@ namespace {
 // The receivers are read first: a hook may add components to the object.
 template <class Hook>
 void ForEachReceiver(GameObject& receiver, Hook&& hook) {
-    if (!receiver.activeInHierarchy() || receiver.destroyRequested()) return;
+    if (!receiver.activeInHierarchy() || receiver.destroyRequested())
+        return;
     std::vector<Ref<Component>> components;
     for (const auto& c : receiver.components()) components.emplace_back(c.get());
     for (auto& c : components)
-        if (Component* live = c.get(); live && !live->destroyRequested()) hook(*live);
+        if (Component* live = c.get(); live && !live->destroyRequested())
+            hook(*live);
 }
 
 }  // namespace

@@ -24,12 +24,14 @@ Store& store() {
 Store& Loaded() {
     Store& s = store();
     std::string path = Prefs::FilePath();
-    if (s.loaded && s.path == path) return s;
+    if (s.loaded && s.path == path)
+        return s;
     s = Store{};
     s.loaded = true;
     s.path = path;
     auto text = Files::Read(path);
-    if (!text) return s;
+    if (!text)
+        return s;
     auto parsed = nlohmann::json::parse(*text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         Log::Warning("the preference file is broken and is read as empty: " + path);
@@ -53,7 +55,9 @@ void Put(std::string_view key, nlohmann::json value) {
 
 }  // namespace
 
-std::string Prefs::FilePath() { return Application::persistentDataPath() + "/prefs.json"; }
+std::string Prefs::FilePath() {
+    return Application::persistentDataPath() + "/prefs.json";
+}
 
 int Prefs::GetInt(std::string_view key, int defaultValue) {
     const auto* value = Find(key);
@@ -70,16 +74,25 @@ std::string Prefs::GetString(std::string_view key, std::string_view defaultValue
     return value && value->is_string() ? value->get<std::string>() : std::string(defaultValue);
 }
 
-void Prefs::SetInt(std::string_view key, int value) { Put(key, value); }
+void Prefs::SetInt(std::string_view key, int value) {
+    Put(key, value);
+}
 // Stored as a double so that the file keeps a float a float even for whole values.
-void Prefs::SetFloat(std::string_view key, float value) { Put(key, nlohmann::json(static_cast<double>(value))); }
-void Prefs::SetString(std::string_view key, std::string_view value) { Put(key, std::string(value)); }
+void Prefs::SetFloat(std::string_view key, float value) {
+    Put(key, nlohmann::json(static_cast<double>(value)));
+}
+void Prefs::SetString(std::string_view key, std::string_view value) {
+    Put(key, std::string(value));
+}
 
-bool Prefs::HasKey(std::string_view key) { return Find(key) != nullptr; }
+bool Prefs::HasKey(std::string_view key) {
+    return Find(key) != nullptr;
+}
 
 void Prefs::DeleteKey(std::string_view key) {
     Store& s = Loaded();
-    if (s.values.erase(std::string(key)) > 0) s.dirty = true;
+    if (s.values.erase(std::string(key)) > 0)
+        s.dirty = true;
 }
 
 void Prefs::DeleteAll() {
@@ -90,10 +103,14 @@ void Prefs::DeleteAll() {
 
 void Prefs::Save() {
     Store& s = store();
-    if (!s.loaded || !s.dirty) return;
-    if (Files::WriteAtomically(s.path, s.values.dump(2))) s.dirty = false;
+    if (!s.loaded || !s.dirty)
+        return;
+    if (Files::WriteAtomically(s.path, s.values.dump(2)))
+        s.dirty = false;
 }
 
-void Prefs::Reload() { store() = Store{}; }
+void Prefs::Reload() {
+    store() = Store{};
+}
 
 }  // namespace engine

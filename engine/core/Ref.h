@@ -16,7 +16,8 @@ public:
     Ref(std::nullptr_t) {}  // NOLINT: a none handle reads naturally as `= nullptr`
     Ref(T* target) {        // NOLINT: implicit, like assigning a pointer
         static_assert(std::is_base_of_v<Object, T>, "Ref<T> observes scene objects only");
-        if (target) link_ = target->link();
+        if (target)
+            link_ = target->link();
     }
     Ref(T& target) : Ref(&target) {}  // NOLINT
 
@@ -24,7 +25,8 @@ public:
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}  // NOLINT
 
     [[nodiscard]] T* get() const {
-        if (!link_ || !link_->target) return nullptr;
+        if (!link_ || !link_->target)
+            return nullptr;
         return static_cast<T*>(link_->target);
     }
     T* operator->() const { return get(); }

@@ -32,14 +32,16 @@ void Routine::promise_type::unhandled_exception() {
 
 Routine& Routine::operator=(Routine&& other) noexcept {
     if (this != &other) {
-        if (handle_) handle_.destroy();
+        if (handle_)
+            handle_.destroy();
         handle_ = std::exchange(other.handle_, {});
     }
     return *this;
 }
 
 Routine::~Routine() {
-    if (handle_) handle_.destroy();
+    if (handle_)
+        handle_.destroy();
 }
 
 void RoutineHandle::await_suspend(Routine::Handle handle) const {
@@ -54,11 +56,17 @@ void WaitForSecondsRealtime::await_suspend(Routine::Handle handle) const {
     Suspend(handle, WaitKind::RealSeconds, Time::realtimeSinceStartupAsDouble() + seconds);
 }
 
-void NextFrame::await_suspend(Routine::Handle handle) const { Suspend(handle, WaitKind::NextFrame); }
+void NextFrame::await_suspend(Routine::Handle handle) const {
+    Suspend(handle, WaitKind::NextFrame);
+}
 
-void WaitForEndOfFrame::await_suspend(Routine::Handle handle) const { Suspend(handle, WaitKind::EndOfFrame); }
+void WaitForEndOfFrame::await_suspend(Routine::Handle handle) const {
+    Suspend(handle, WaitKind::EndOfFrame);
+}
 
-void WaitUntil::await_suspend(Routine::Handle handle) { Suspend(handle, WaitKind::Condition, 0, std::move(condition)); }
+void WaitUntil::await_suspend(Routine::Handle handle) {
+    Suspend(handle, WaitKind::Condition, 0, std::move(condition));
+}
 
 void WaitWhile::await_suspend(Routine::Handle handle) {
     Suspend(handle, WaitKind::Condition, 0, [c = std::move(condition)] { return !c(); });

@@ -45,20 +45,24 @@ void Runtime::RegisterComponent(Component& component) {
         buildComponents_.push_back(&component);
         return;
     }
-    if (!object.activeInHierarchy()) return;  // awakened on first activation
+    if (!object.activeInHierarchy())
+        return;  // awakened on first activation
     Awaken(component);
-    if (component.enabled_ && object.activeInHierarchy()) NotifyEnabled(component, true);
+    if (component.enabled_ && object.activeInHierarchy())
+        NotifyEnabled(component, true);
 }
 
 void Runtime::Awaken(Component& component) {
-    if (component.awoken_) return;
+    if (component.awoken_)
+        return;
     component.awoken_ = true;
     startQueue_.push_back(&component);
     component.Awake();
 }
 
 void Runtime::NotifyEnabled(Component& component, bool enabled) {
-    if (component.enableNotified_ == enabled) return;
+    if (component.enableNotified_ == enabled)
+        return;
     component.enableNotified_ = enabled;
     if (enabled) {
         component.OnEnable();
@@ -67,10 +71,13 @@ void Runtime::NotifyEnabled(Component& component, bool enabled) {
     }
 }
 
-void Runtime::BeginBuild() { ++buildDepth_; }
+void Runtime::BeginBuild() {
+    ++buildDepth_;
+}
 
 void Runtime::EndBuild() {
-    if (buildDepth_ == 0 || --buildDepth_ > 0) return;
+    if (buildDepth_ == 0 || --buildDepth_ > 0)
+        return;
     std::vector<GameObject*> objects;
     std::vector<Component*> components;
     objects.swap(buildObjects_);
@@ -78,24 +85,30 @@ void Runtime::EndBuild() {
     for (GameObject* object : objects) object->building_ = false;
     // Every component of the build is awake before any of them is enabled.
     for (Component* c : components)
-        if (!c->destroyRequested() && c->gameObject().activeInHierarchy()) Awaken(*c);
+        if (!c->destroyRequested() && c->gameObject().activeInHierarchy())
+            Awaken(*c);
     for (Component* c : components)
         if (!c->destroyRequested() && c->awoken_ && c->enabled_ && c->gameObject().activeInHierarchy())
             NotifyEnabled(*c, true);
 }
 
 void Runtime::SetActive(GameObject& object, bool active) {
-    if (object.activeSelf_ == active) return;
+    if (object.activeSelf_ == active)
+        return;
     object.activeSelf_ = active;
     ApplyActivation(object);
 }
 
-void Runtime::OnHierarchyChanged(GameObject& object) { ApplyActivation(object); }
+void Runtime::OnHierarchyChanged(GameObject& object) {
+    ApplyActivation(object);
+}
 
 void Runtime::SetEnabled(Component& component, bool enabled) {
-    if (component.enabled_ == enabled) return;
+    if (component.enabled_ == enabled)
+        return;
     component.enabled_ = enabled;
-    if (component.awoken_ && component.gameObject().activeInHierarchy()) NotifyEnabled(component, enabled);
+    if (component.awoken_ && component.gameObject().activeInHierarchy())
+        NotifyEnabled(component, enabled);
 }
 
 void Runtime::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) const {
@@ -111,9 +124,11 @@ void Runtime::ApplyActivation(GameObject& object) {
     for (GameObject* o : subtree) {  // parents come before their children
         GameObject* parent = o->ParentObject();
         bool active = o->activeSelf_ && (!parent || parent->activeInHierarchy_);
-        if (active == o->activeInHierarchy_) continue;
+        if (active == o->activeInHierarchy_)
+            continue;
         o->activeInHierarchy_ = active;
-        if (o->building_) continue;  // the build's end runs the hooks
+        if (o->building_)
+            continue;  // the build's end runs the hooks
         (active ? activated : deactivated).push_back(o);
     }
     for (GameObject* o : deactivated) {
@@ -128,9 +143,11 @@ void Runtime::ApplyActivation(GameObject& object) {
     for (GameObject* o : activated)
         for (auto& c : o->components_) woken.push_back(c.get());
     for (Component* c : woken)
-        if (c->gameObject().activeInHierarchy_ && !c->destroyRequested()) Awaken(*c);
+        if (c->gameObject().activeInHierarchy_ && !c->destroyRequested())
+            Awaken(*c);
     for (Component* c : woken)
-        if (c->awoken_ && c->enabled_ && c->gameObject().activeInHierarchy_) NotifyEnabled(*c, true);
+        if (c->awoken_ && c->enabled_ && c->gameObject().activeInHierarchy_)
+            NotifyEnabled(*c, true);
 }
 
 void Runtime::RequestDestroy(Object& object, float delay) {
@@ -142,7 +159,8 @@ void Runtime::RequestDestroy(Object& object, float delay) {
 }
 
 void Runtime::MarkForDestroy(Object& object) {
-    if (object.destroyRequested_) return;
+    if (object.destroyRequested_)
+        return;
     if (dynamic_cast<Transform*>(&object)) {
         Log::Error("a Transform cannot be destroyed on its own; destroy its GameObject instead");
         return;
@@ -159,7 +177,8 @@ void Runtime::RunDestroyHooks(Component& component) {
     StopRoutines(component, {});
     CancelInvoke(component, {});
     NotifyEnabled(component, false);
-    if (component.awoken_) component.OnDestroy();
+    if (component.awoken_)
+        component.OnDestroy();
     component.awoken_ = false;
 }
 
@@ -182,11 +201,13 @@ void Runtime::DestroyMarked() {
             }
         }
     }
-    if (doomedObjects.empty() && doomedComponents.empty()) return;
+    if (doomedObjects.empty() && doomedComponents.empty())
+        return;
 
     auto gone = [](const Component* c) { return c->destroyRequested(); };
     for (Component*& c : updateOrder_)
-        if (c && gone(c)) c = nullptr;
+        if (c && gone(c))
+            c = nullptr;
     EraseIf(newComponents_, gone);
     EraseIf(startQueue_, gone);
     EraseIf(buildComponents_, gone);
@@ -200,13 +221,15 @@ void Runtime::DestroyMarked() {
     for (Component* c : doomedComponents) c->link()->target = nullptr;
 
     for (Component* component : doomedComponents) {
-        if (component->gameObject_->destroyRequested()) continue;  // goes with its object
+        if (component->gameObject_->destroyRequested())
+            continue;  // goes with its object
         EraseIf(component->gameObject_->components_,
                 [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
     }
     for (GameObject* o : doomedObjects) {
         Transform& t = o->transform();
-        if (t.parent_ && !t.parent_->gameObject().destroyRequested()) t.DetachFromParent();
+        if (t.parent_ && !t.parent_->gameObject().destroyRequested())
+            t.DetachFromParent();
         t.parent_ = nullptr;
         t.children_.clear();
         EraseIf(buildObjects_, [&](GameObject* b) { return b == o; });
@@ -216,25 +239,30 @@ void Runtime::DestroyMarked() {
 
 void Runtime::DestroySceneObjects() {
     for (auto& o : objects_)
-        if (!o->transform().parent() && !o->keptAcrossLoads_) MarkForDestroy(*o);
+        if (!o->transform().parent() && !o->keptAcrossLoads_)
+            MarkForDestroy(*o);
     DestroyMarked();
 }
 
 void Runtime::DestroyEverything() {
     for (auto& o : objects_)
-        if (!o->transform().parent()) MarkForDestroy(*o);
+        if (!o->transform().parent())
+            MarkForDestroy(*o);
     DestroyMarked();
 }
 
 // --- Frame phases ------------------------------------------------------------------------
 
 void Runtime::MergeNewComponents() {
-    if (newComponents_.empty()) return;
+    if (newComponents_.empty())
+        return;
     for (Component* c : newComponents_) updateOrder_.push_back(c);
     newComponents_.clear();
     auto order = [](const Component* a, const Component* b) {
-        if (!a || !b) return a != nullptr && b == nullptr;
-        if (a->executionOrder() != b->executionOrder()) return a->executionOrder() < b->executionOrder();
+        if (!a || !b)
+            return a != nullptr && b == nullptr;
+        if (a->executionOrder() != b->executionOrder())
+            return a->executionOrder() < b->executionOrder();
         return a->serial_ < b->serial_;
     };
     if (!std::is_sorted(updateOrder_.begin(), updateOrder_.end(), order))
@@ -243,12 +271,14 @@ void Runtime::MergeNewComponents() {
 
 void Runtime::RunStarts() {
     MergeNewComponents();
-    if (startQueue_.empty()) return;
+    if (startQueue_.empty())
+        return;
     std::vector<Component*> waiting;
     // Start may add components; they are started in this pass too.
     for (std::size_t i = 0; i < startQueue_.size(); ++i) {
         Component* c = startQueue_[i];
-        if (c->started_ || c->destroyRequested()) continue;
+        if (c->started_ || c->destroyRequested())
+            continue;
         if (!c->isActiveAndEnabled()) {
             waiting.push_back(c);
             continue;
@@ -265,7 +295,8 @@ void Runtime::ForEachLive(Hook&& hook) {
     ++updateDepth_;
     for (std::size_t i = 0; i < updateOrder_.size(); ++i) {
         Component* c = updateOrder_[i];
-        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_) hook(*c);
+        if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_)
+            hook(*c);
     }
     --updateDepth_;
 }
@@ -286,20 +317,24 @@ void Runtime::RunOverlay() {
 void Runtime::NotifyQuit() {
     MergeNewComponents();
     for (Component* c : std::vector<Component*>(updateOrder_))
-        if (c && c->awoken_) c->OnApplicationQuit();
+        if (c && c->awoken_)
+            c->OnApplicationQuit();
 }
 
 void Runtime::NotifyPause(bool paused) {
     MergeNewComponents();
     for (Component* c : std::vector<Component*>(updateOrder_))
-        if (c && c->awoken_) c->OnApplicationPause(paused);
+        if (c && c->awoken_)
+            c->OnApplicationPause(paused);
 }
 
 void Runtime::EndFrame() {
     double now = Time::timeAsDouble();
     for (std::size_t i = 0; i < delayedDestroys_.size(); ++i) {
-        if (delayedDestroys_[i].due > now) continue;
-        if (Object* target = delayedDestroys_[i].target.get()) MarkForDestroy(*target);
+        if (delayedDestroys_[i].due > now)
+            continue;
+        if (Object* target = delayedDestroys_[i].target.get())
+            MarkForDestroy(*target);
         delayedDestroys_[i].target.Reset();
     }
     EraseIf(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target; });
@@ -311,7 +346,8 @@ void Runtime::EndFrame() {
 
 void Runtime::Reset() {
     for (auto& entry : routines_)
-        if (entry->handle) FinishRoutine(*entry);
+        if (entry->handle)
+            FinishRoutine(*entry);
     DestroyEverything();
     routines_.clear();
     timedCalls_.clear();
@@ -330,25 +366,28 @@ void Runtime::Reset() {
 void Runtime::Invoke(Component& owner, std::string_view method, float delay, float repeatRate) {
     const Method* found = MethodTable::For(owner).Find(method);
     if (!found) {
-        Log::Error("Invoke: \"" + owner.gameObject().name() + "\" has no method \"" + std::string(method) + "\"");
+        Log::Error("Invoke: \"" + owner.gameObject().name() + "\" has no method \"" + std::string(method) +
+                   "\"");
         return;
     }
-    timedCalls_.push_back({&owner, found, Time::timeAsDouble() + std::max(0.0f, delay), repeatRate,
-                           nextCallOrder_++});
+    timedCalls_.push_back(
+        {&owner, found, Time::timeAsDouble() + std::max(0.0f, delay), repeatRate, nextCallOrder_++});
 }
 
 void Runtime::RunTimedCalls() {
     double now = Time::timeAsDouble();
     std::vector<std::size_t> due;
     for (std::size_t i = 0; i < timedCalls_.size(); ++i)
-        if (!timedCalls_[i].cancelled && timedCalls_[i].due <= now) due.push_back(i);
+        if (!timedCalls_[i].cancelled && timedCalls_[i].due <= now)
+            due.push_back(i);
     std::sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
         const auto& x = timedCalls_[a];
         const auto& y = timedCalls_[b];
         return x.due != y.due ? x.due < y.due : x.order < y.order;
     });
     for (std::size_t i : due) {
-        if (timedCalls_[i].cancelled) continue;  // cancelled by an earlier call of this frame
+        if (timedCalls_[i].cancelled)
+            continue;  // cancelled by an earlier call of this frame
         if (timedCalls_[i].repeatRate > 0) {
             timedCalls_[i].due += timedCalls_[i].repeatRate;
         } else {
@@ -362,30 +401,34 @@ void Runtime::RunTimedCalls() {
         }
         Routine routine;
         method.call(owner, nullptr, routine);
-        if (routine.valid()) StartRoutine(owner, std::move(routine), method.name);
+        if (routine.valid())
+            StartRoutine(owner, std::move(routine), method.name);
     }
 }
 
 void Runtime::CancelInvoke(Component& owner, std::string_view method) {
     for (auto& call : timedCalls_)
-        if (call.owner == &owner && (method.empty() || call.method->name == method)) call.cancelled = true;
+        if (call.owner == &owner && (method.empty() || call.method->name == method))
+            call.cancelled = true;
 }
 
 bool Runtime::IsInvoking(const Component& owner, std::string_view method) const {
     for (const auto& call : timedCalls_)
-        if (!call.cancelled && call.owner == &owner && (method.empty() || call.method->name == method)) return true;
+        if (!call.cancelled && call.owner == &owner && (method.empty() || call.method->name == method))
+            return true;
     return false;
 }
 
 std::size_t Runtime::pendingTimedCalls() const {
-    return static_cast<std::size_t>(
-        std::count_if(timedCalls_.begin(), timedCalls_.end(), [](const TimedCall& c) { return !c.cancelled; }));
+    return static_cast<std::size_t>(std::count_if(timedCalls_.begin(), timedCalls_.end(),
+                                                  [](const TimedCall& c) { return !c.cancelled; }));
 }
 
 // --- Routines ----------------------------------------------------------------------------
 
 RoutineHandle Runtime::StartRoutine(Component& owner, Routine routine, std::string methodName) {
-    if (!routine.valid()) return {};
+    if (!routine.valid())
+        return {};
     if (!owner.gameObject().activeInHierarchy() || owner.destroyRequested()) {
         Log::Error("a routine cannot start on \"" + owner.gameObject().name() + "\": the object is inactive");
         return {};
@@ -406,7 +449,8 @@ void Runtime::Resume(RoutineEntry& entry) {
     entry.running = true;
     entry.handle.resume();
     entry.running = false;
-    if (entry.handle.done() || entry.stopRequested) FinishRoutine(entry);
+    if (entry.handle.done() || entry.stopRequested)
+        FinishRoutine(entry);
 }
 
 void Runtime::FinishRoutine(RoutineEntry& entry) {
@@ -418,8 +462,10 @@ void Runtime::FinishRoutine(RoutineEntry& entry) {
 void Runtime::StopRoutines(Component& owner, std::string_view methodName) {
     for (std::size_t i = 0; i < routines_.size(); ++i) {
         RoutineEntry& entry = *routines_[i];
-        if (entry.owner != &owner || !entry.handle) continue;
-        if (!methodName.empty() && entry.methodName != methodName) continue;
+        if (entry.owner != &owner || !entry.handle)
+            continue;
+        if (!methodName.empty() && entry.methodName != methodName)
+            continue;
         if (entry.running) {
             entry.stopRequested = true;  // it ends when it next suspends
         } else {
@@ -431,7 +477,8 @@ void Runtime::StopRoutines(Component& owner, std::string_view methodName) {
 void Runtime::StopRoutine(Component& owner, const RoutineState* state) {
     for (std::size_t i = 0; i < routines_.size(); ++i) {
         RoutineEntry& entry = *routines_[i];
-        if (entry.owner != &owner || !entry.handle || entry.state.get() != state) continue;
+        if (entry.owner != &owner || !entry.handle || entry.state.get() != state)
+            continue;
         if (entry.running) {
             entry.stopRequested = true;
         } else {
@@ -447,27 +494,38 @@ void Runtime::ResumeRoutines(bool endOfFrame) {
     const std::size_t count = routines_.size();  // routines started during this pass wait
     for (std::size_t i = 0; i < count; ++i) {
         RoutineEntry* entry = routines_[i].get();
-        if (!entry->handle || entry->running) continue;
+        if (!entry->handle || entry->running)
+            continue;
         const RoutineWait& wait = entry->handle.promise().wait;
         bool ready = false;
         if (endOfFrame) {
             ready = wait.kind == WaitKind::EndOfFrame;
         } else if (wait.kind != WaitKind::EndOfFrame && frame > wait.suspendFrame) {
             switch (wait.kind) {
-                case WaitKind::NextFrame: ready = true; break;
-                case WaitKind::Seconds: ready = now >= wait.until; break;
-                case WaitKind::RealSeconds: ready = real >= wait.until; break;
-                case WaitKind::Condition: ready = !wait.condition || wait.condition(); break;
-                case WaitKind::EndOfFrame: break;
+                case WaitKind::NextFrame:
+                    ready = true;
+                    break;
+                case WaitKind::Seconds:
+                    ready = now >= wait.until;
+                    break;
+                case WaitKind::RealSeconds:
+                    ready = real >= wait.until;
+                    break;
+                case WaitKind::Condition:
+                    ready = !wait.condition || wait.condition();
+                    break;
+                case WaitKind::EndOfFrame:
+                    break;
             }
         }
-        if (ready) Resume(*entry);
+        if (ready)
+            Resume(*entry);
     }
 }
 
 std::size_t Runtime::runningRoutines() const {
-    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(),
-                                                  [](const auto& e) { return static_cast<bool>(e->handle); }));
+    return static_cast<std::size_t>(std::count_if(
+        routines_.begin(), routines_.end(), [](const auto& e) { return static_cast<bool>(e->handle); }));
 }
 
 }  // namespace engine

@@ -30,11 +30,18 @@ Scenes& scenes() {
 
 // --- AsyncOperation ------------------------------------------------------------------------
 
-float AsyncOperation::progress() const { return state_ ? state_->progress : 0.0f; }
-bool AsyncOperation::isDone() const { return !state_ || state_->done; }
-bool AsyncOperation::allowSceneActivation() const { return state_ && state_->allowActivation; }
+float AsyncOperation::progress() const {
+    return state_ ? state_->progress : 0.0f;
+}
+bool AsyncOperation::isDone() const {
+    return !state_ || state_->done;
+}
+bool AsyncOperation::allowSceneActivation() const {
+    return state_ && state_->allowActivation;
+}
 void AsyncOperation::SetAllowSceneActivation(bool allow) {
-    if (state_) state_->allowActivation = allow;
+    if (state_)
+        state_->allowActivation = allow;
 }
 const std::string& AsyncOperation::sceneName() const {
     static const std::string none;
@@ -62,14 +69,19 @@ void SceneManager::Register(std::string name, Builder builder) {
     entries.push_back({std::move(name), std::move(builder)});
 }
 
-bool SceneManager::Has(std::string_view name) { return BuildIndexOf(name) >= 0; }
+bool SceneManager::Has(std::string_view name) {
+    return BuildIndexOf(name) >= 0;
+}
 
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(scenes().entries.size()); }
+int SceneManager::sceneCountInBuildSettings() {
+    return static_cast<int>(scenes().entries.size());
+}
 
 int SceneManager::BuildIndexOf(std::string_view name) {
     const auto& entries = scenes().entries;
     for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].name == name) return static_cast<int>(i);
+        if (entries[i].name == name)
+            return static_cast<int>(i);
     return -1;
 }
 
@@ -112,7 +124,8 @@ AsyncOperation SceneManager::LoadSceneAsync(int buildIndex) {
 }
 
 void SceneManager::ReloadActiveScene() {
-    if (scenes().activeIndex >= 0) scenes().pendingIndex = scenes().activeIndex;
+    if (scenes().activeIndex >= 0)
+        scenes().pendingIndex = scenes().activeIndex;
 }
 
 bool SceneManager::LoadSceneImmediately(std::string_view name) {
@@ -125,14 +138,21 @@ bool SceneManager::LoadSceneImmediately(std::string_view name) {
     return true;
 }
 
-const std::string& SceneManager::activeSceneName() { return scenes().activeName; }
-int SceneManager::activeSceneIndex() { return scenes().activeIndex; }
+const std::string& SceneManager::activeSceneName() {
+    return scenes().activeName;
+}
+int SceneManager::activeSceneIndex() {
+    return scenes().activeIndex;
+}
 
-void SceneManager::SetBackgroundProgressPerFrame(float step) { scenes().progressPerFrame = std::max(0.0f, step); }
+void SceneManager::SetBackgroundProgressPerFrame(float step) {
+    scenes().progressPerFrame = std::max(0.0f, step);
+}
 
 void SceneManager::AdvanceBackgroundLoads() {
     for (auto& load : BackgroundLoads()) {
-        if (load->done) continue;
+        if (load->done)
+            continue;
         load->progress = std::min(0.9f, load->progress + scenes().progressPerFrame);
     }
 }
@@ -142,7 +162,8 @@ void SceneManager::ApplyPendingLoad() {
     auto& loads = BackgroundLoads();
     while (!loads.empty()) {
         auto load = loads.front();
-        if (load->progress < 0.9f || !load->allowActivation) break;
+        if (load->progress < 0.9f || !load->allowActivation)
+            break;
         loads.erase(loads.begin());
         Activate(load->buildIndex);
         load->progress = 1.0f;
@@ -162,7 +183,8 @@ void SceneManager::Activate(int buildIndex) {
     s.activeName = entry.name;
     s.activeIndex = buildIndex;
     runtime.BeginBuild();
-    if (entry.builder) entry.builder();
+    if (entry.builder)
+        entry.builder();
     runtime.EndBuild();
 }
 

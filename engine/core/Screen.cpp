@@ -19,17 +19,33 @@ ScreenState& state() {
 
 }  // namespace
 
-int Screen::width() { return state().width; }
-int Screen::height() { return state().height; }
+int Screen::width() {
+    return state().width;
+}
+int Screen::height() {
+    return state().height;
+}
 void Screen::SetResolution(int width, int height) {
     state().width = std::max(1, width);
     state().height = std::max(1, height);
 }
-ScreenOrientation Screen::orientation() { return state().orientation; }
-void Screen::SetOrientation(ScreenOrientation orientation) { state().orientation = orientation; }
-int Screen::sleepTimeout() { return state().sleepTimeout; }
-void Screen::SetSleepTimeout(int timeout) { state().sleepTimeout = timeout; }
-float Screen::dpi() { return 160.0f; }
-void Screen::Reset() { state() = ScreenState{}; }
+ScreenOrientation Screen::orientation() {
+    return state().orientation;
+}
+void Screen::SetOrientation(ScreenOrientation orientation) {
+    state().orientation = orientation;
+}
+int Screen::sleepTimeout() {
+    return state().sleepTimeout;
+}
+void Screen::SetSleepTimeout(int timeout) {
+    state().sleepTimeout = timeout;
+}
+float Screen::dpi() {
+    return 160.0f;
+}
+void Screen::Reset() {
+    state() = ScreenState{};
+}
 
 }  // namespace engine

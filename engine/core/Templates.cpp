@@ -16,9 +16,13 @@ std::map<std::string, Templates::Builder, std::less<>>& builders() {
 
 }  // namespace
 
-void Templates::Register(std::string name, Builder builder) { builders()[std::move(name)] = std::move(builder); }
+void Templates::Register(std::string name, Builder builder) {
+    builders()[std::move(name)] = std::move(builder);
+}
 
-bool Templates::Has(std::string_view name) { return builders().find(name) != builders().end(); }
+bool Templates::Has(std::string_view name) {
+    return builders().find(name) != builders().end();
+}
 
 GameObject* Templates::Instantiate(std::string_view name, Transform* parent) {
     auto it = builders().find(name);
@@ -34,6 +38,8 @@ GameObject* Templates::Instantiate(std::string_view name, Transform* parent) {
     return &root;
 }
 
-void Templates::Reset() { builders().clear(); }
+void Templates::Reset() {
+    builders().clear();
+}
 
 }  // namespace engine

@@ -26,23 +26,55 @@ Clock& clock() {
 
 }  // namespace
 
-float Time::deltaTime() { return clock().deltaTime; }
-float Time::unscaledDeltaTime() { return clock().unscaledDeltaTime; }
-float Time::time() { return static_cast<float>(clock().time); }
-double Time::timeAsDouble() { return clock().time; }
-float Time::unscaledTime() { return static_cast<float>(clock().unscaledTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(clock().realtime); }
-double Time::realtimeSinceStartupAsDouble() { return clock().realtime; }
-long long Time::frameCount() { return clock().frameCount; }
-float Time::timeScale() { return clock().timeScale; }
-void Time::SetTimeScale(float scale) { clock().timeScale = std::max(0.0f, scale); }
-float Time::fixedDeltaTime() { return clock().fixedDeltaTime; }
-void Time::SetFixedDeltaTime(float step) { clock().fixedDeltaTime = std::max(0.0001f, step); }
-float Time::maximumDeltaTime() { return clock().maximumDeltaTime; }
-void Time::SetMaximumDeltaTime(float seconds) { clock().maximumDeltaTime = std::max(0.001f, seconds); }
-bool Time::inFixedTimeStep() { return clock().inFixed; }
+float Time::deltaTime() {
+    return clock().deltaTime;
+}
+float Time::unscaledDeltaTime() {
+    return clock().unscaledDeltaTime;
+}
+float Time::time() {
+    return static_cast<float>(clock().time);
+}
+double Time::timeAsDouble() {
+    return clock().time;
+}
+float Time::unscaledTime() {
+    return static_cast<float>(clock().unscaledTime);
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(clock().realtime);
+}
+double Time::realtimeSinceStartupAsDouble() {
+    return clock().realtime;
+}
+long long Time::frameCount() {
+    return clock().frameCount;
+}
+float Time::timeScale() {
+    return clock().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    clock().timeScale = std::max(0.0f, scale);
+}
+float Time::fixedDeltaTime() {
+    return clock().fixedDeltaTime;
+}
+void Time::SetFixedDeltaTime(float step) {
+    clock().fixedDeltaTime = std::max(0.0001f, step);
+}
+float Time::maximumDeltaTime() {
+    return clock().maximumDeltaTime;
+}
+void Time::SetMaximumDeltaTime(float seconds) {
+    clock().maximumDeltaTime = std::max(0.001f, seconds);
+}
+bool Time::inFixedTimeStep() {
+    return clock().inFixed;
+}
 
-void Time::Reset() { clock() = Clock{}; }
+void Time::Reset() {
+    clock() = Clock{};
+}
 
 void Time::BeginFrame(float realDelta) {
     auto& c = clock();

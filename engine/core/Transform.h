@@ -61,7 +61,9 @@ public:
 
     [[nodiscard]] Vector3 TransformPoint(const Vector3& point) const;
     [[nodiscard]] Vector3 InverseTransformPoint(const Vector3& point) const;
-    [[nodiscard]] Vector3 TransformDirection(const Vector3& direction) const { return rotation() * direction; }
+    [[nodiscard]] Vector3 TransformDirection(const Vector3& direction) const {
+        return rotation() * direction;
+    }
     [[nodiscard]] Vector3 InverseTransformDirection(const Vector3& direction) const;
 
 private:

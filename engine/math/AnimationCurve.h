@@ -15,7 +15,7 @@ struct Keyframe {
 // A function of time through keys, cubic Hermite between neighbours and held flat before the first
 // key and after the last one. An infinite tangent makes a step: the segment keeps its start value.
 class AnimationCurve {
-  public:
+public:
     AnimationCurve() = default;
     // Keys in any order; of keys sharing a time, the first is kept.
     explicit AnimationCurve(std::vector<Keyframe> keys);
@@ -38,7 +38,7 @@ class AnimationCurve {
     [[nodiscard]] int length() const { return static_cast<int>(keys_.size()); }
     [[nodiscard]] const std::vector<Keyframe>& keys() const { return keys_; }
 
-  private:
+private:
     std::vector<Keyframe> keys_;
 };
 

@@ -10,7 +10,7 @@ namespace engine {
 // A 4x4 float matrix stored column-major (element (row, col) at index col * 4 + row), acting on column
 // vectors: M * v. A default matrix is the identity.
 class Matrix4x4 {
-  public:
+public:
     constexpr Matrix4x4()
         : elements_{1.f, 0.f, 0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 0.f, 1.f, 0.f, 0.f, 0.f, 0.f, 1.f} {}
 
@@ -44,7 +44,7 @@ class Matrix4x4 {
     [[nodiscard]] Matrix4x4 inverse() const;
     [[nodiscard]] Matrix4x4 transpose() const;
 
-  private:
+private:
     std::array<float, 16> elements_;
 };
 

@@ -10,7 +10,8 @@ namespace engine {
 // An agent sent off by a scene builder and destroyed before it was ever enabled still holds a
 // place in the crowd.
 NavMeshAgent::~NavMeshAgent() {
-    if (crowdIndex_ >= 0) detail::NavWorld::Get().Remove(*this);
+    if (crowdIndex_ >= 0)
+        detail::NavWorld::Get().Remove(*this);
 }
 
 void NavMeshAgent::OnEnable() {

@@ -120,7 +120,8 @@ void NavWorld::Add(NavMeshAgent& agent) {
         agent.crowdIndex_ = -1;
         agent.writtenPosition_ = agent.transform().position();
     }
-    if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end()) agents_.push_back(&agent);
+    if (std::find(agents_.begin(), agents_.end(), &agent) == agents_.end())
+        agents_.push_back(&agent);
 }
 
 void NavWorld::Remove(NavMeshAgent& agent) {

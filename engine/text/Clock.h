@@ -7,7 +7,7 @@
 namespace engine::text {
 
 class Clock {
-  public:
+public:
     virtual ~Clock() = default;
     // The local date and time now.
     [[nodiscard]] virtual DateTime Now() const = 0;
@@ -21,31 +21,31 @@ class Clock {
 
 // The machine's local time.
 class SystemClock final : public Clock {
-  public:
+public:
     [[nodiscard]] DateTime Now() const override;
 };
 
 // A clock that stands still until it is set or advanced.
 class FixedClock final : public Clock {
-  public:
+public:
     explicit FixedClock(DateTime now) : now_(now) {}
     [[nodiscard]] DateTime Now() const override { return now_; }
     void Set(DateTime now) { now_ = now; }
     void Advance(long long seconds) { now_ = now_.AddSeconds(seconds); }
 
-  private:
+private:
     DateTime now_;
 };
 
 // Installs a clock for the lifetime of the scope and puts the previous one back.
 class ScopedClock {
-  public:
+public:
     explicit ScopedClock(const Clock& clock) : previous_(Clock::Install(&clock)) {}
     ~ScopedClock() { Clock::Install(previous_); }
     ScopedClock(const ScopedClock&) = delete;
     ScopedClock& operator=(const ScopedClock&) = delete;
 
-  private:
+private:
     const Clock* previous_;
 };
 

@@ -14,7 +14,7 @@ using Json = JsonReply::Json;
 // Builds the value tree like nlohmann's own reader, and also keeps the text of every decimal
 // fraction, which the tree alone would turn into a double.
 class ReplyBuilder final : public nlohmann::json_sax<Json> {
-  public:
+public:
     bool null() override { return Add(nullptr); }
     bool boolean(bool value) override { return Add(value); }
     bool number_integer(number_integer_t value) override { return Add(value); }
@@ -54,7 +54,7 @@ class ReplyBuilder final : public nlohmann::json_sax<Json> {
         return std::move(numberTexts_);
     }
 
-  private:
+private:
     struct FractionInList {
         Json::array_t* list;  // the list's storage keeps its address while the tree is built
         std::size_t index;

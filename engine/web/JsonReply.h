@@ -18,7 +18,7 @@
 namespace engine {
 
 class JsonReply {
-  public:
+public:
     using Json = nlohmann::json;
     enum class Null { Fails, ReadsAsDefault };
 
@@ -58,7 +58,7 @@ class JsonReply {
     // An array; its elements are read in the order received.
     [[nodiscard]] const Json* List(const Json& object, std::string_view key, Null null = Null::Fails) const;
 
-  private:
+private:
     JsonReply(Json root, std::unordered_map<const Json*, std::string> numberTexts, std::string source);
     void Fail(std::string_view key, std::string_view why) const;
 

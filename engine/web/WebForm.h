@@ -22,7 +22,7 @@ struct WebFilePart {
 };
 
 class WebForm {
-  public:
+public:
     WebForm& Add(std::string name, std::string value);
     WebForm& AddFile(std::string name, std::string fileName, std::string contentType,
                      std::vector<std::uint8_t> bytes);
@@ -35,7 +35,7 @@ class WebForm {
     // (letters, digits, "-._~") percent-encoded, a blank as "%20".
     [[nodiscard]] std::string UrlEncoded() const;
 
-  private:
+private:
     std::vector<WebFormField> fields_;
     std::vector<WebFilePart> files_;
 };

@@ -27,7 +27,7 @@ namespace engine {
 struct WebRequestState;
 
 class WebRequest {
-  public:
+public:
     static constexpr std::size_t kDefaultMaxReplyBytes = 16u * 1024u * 1024u;
 
     // GET of the address as given: nothing is added to it and no body is sent. "file://"
@@ -63,7 +63,7 @@ class WebRequest {
     // 0 to 1; 0 while the length is unknown, 1 once done.
     [[nodiscard]] float downloadProgress() const;
 
-  private:
+private:
     explicit WebRequest(std::shared_ptr<WebRequestState> state);
     [[nodiscard]] const WebRequestState& state() const;
 

@@ -40,7 +40,7 @@ void FailInTransport(WebRequestState& state, const std::string& why) {
 }
 
 class Multi {
-  public:
+public:
     static Multi& Get() {
         static Multi multi;
         return multi;
@@ -64,7 +64,7 @@ class Multi {
         multi_ = curl_multi_init();
     }
 
-  private:
+private:
     Multi() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi_ = curl_multi_init();

@@ -11,7 +11,7 @@ namespace engine {
 struct WebRequestState;
 
 class WebTransport {
-  public:
+public:
     // Moves every transfer on without waiting and completes those that finished. The loop calls
     // it once per frame; it is public for code that runs without the loop.
     static void Pump();
@@ -24,7 +24,7 @@ class WebTransport {
     // engine reset.
     static void AbortAll();
 
-  private:
+private:
     friend class WebRequest;
     static void Start(std::shared_ptr<WebRequestState> state);
 };

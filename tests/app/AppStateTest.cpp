@@ -159,7 +159,8 @@ TEST_F(AppStateTest, BrokenSettingsGiveDefaultsWithAWarning) {
     const std::vector<Case> cases = {
         {"{ not json", "is not a JSON object", AppSettings::kDefaultAppkey},
         {"[1, 2]", "is not a JSON object", AppSettings::kDefaultAppkey},
-        {R"({"appkey": 12345, "specialAccount": "1"})", "\"appkey\" is not a text", AppSettings::kDefaultAppkey},
+        {R"({"appkey": 12345, "specialAccount": "1"})", "\"appkey\" is not a text",
+         AppSettings::kDefaultAppkey},
         {R"({"appkey": "KEY", "unknown": true})", "", "KEY"},
         {"", "is not a JSON object", AppSettings::kDefaultAppkey},
     };

@@ -10,7 +10,8 @@ namespace engine::testing {
 
 std::string MakeTempFolder(const std::string& prefix) {
     std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
-    if (!mkdtemp(pattern.data())) return std::filesystem::temp_directory_path().string();
+    if (!mkdtemp(pattern.data()))
+        return std::filesystem::temp_directory_path().string();
     return pattern;
 }
 
@@ -29,12 +30,16 @@ void EngineTest::TearDown() {
     std::filesystem::remove_all(dataFolder_, error);
 }
 
-void EngineTest::Step(float seconds) { Loop::Step(seconds); }
+void EngineTest::Step(float seconds) {
+    Loop::Step(seconds);
+}
 
 void EngineTest::StepFrames(int frames, float seconds) {
     for (int i = 0; i < frames; ++i) Loop::Step(seconds);
 }
 
-void EngineTest::StepSeconds(float seconds, float frameSeconds) { Loop::StepFor(seconds, frameSeconds); }
+void EngineTest::StepSeconds(float seconds, float frameSeconds) {
+    Loop::StepFor(seconds, frameSeconds);
+}
 
 }  // namespace engine::testing

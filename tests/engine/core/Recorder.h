@@ -53,7 +53,8 @@ protected:
 
 private:
     void Write(const std::string& hook) {
-        if (journal) journal->Add(label.empty() ? hook : label + "." + hook);
+        if (journal)
+            journal->Add(label.empty() ? hook : label + "." + hook);
     }
 };
 

@@ -22,7 +22,7 @@ struct Heard {
 };
 
 class Recorder final : public Component {
-  public:
+public:
     std::vector<Heard> heard;
 
     [[nodiscard]] int Count(const std::string& what) const {
@@ -39,7 +39,7 @@ class Recorder final : public Component {
         return kinds;
     }
 
-  protected:
+protected:
     void OnTriggerEnter(Collider& other) override { Note("TriggerEnter", other); }
     void OnTriggerStay(Collider& other) override { Note("TriggerStay", other); }
     void OnTriggerExit(Collider& other) override { Note("TriggerExit", other); }
@@ -51,7 +51,7 @@ class Recorder final : public Component {
         heard.back().normal = hit.normal;
     }
 
-  private:
+private:
     void Note(const std::string& what, Collider& other, const std::vector<ContactPoint>& contacts = {}) {
         heard.push_back({what, other.gameObject().name(), other.gameObject().tag(), contacts, {}});
     }

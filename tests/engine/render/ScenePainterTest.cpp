@@ -72,7 +72,8 @@ TEST_F(ScenePainterTest, CollidersAreOutlinedInTheColourOfTheirKind) {
          [](GameObject& o) {
              // A gentle 4 × 4 m slope, centred on the view axis.
              o.transform().SetPosition(o.transform().position() + Vector3(-2, -1, -2));
-             o.AddComponent<HeightFieldCollider>().SetHeights(3, 3, {0, 0, 0, 0.5f, 0.5f, 0.5f, 1, 1, 1}, 4, 4);
+             o.AddComponent<HeightFieldCollider>().SetHeights(3, 3, {0, 0, 0, 0.5f, 0.5f, 0.5f, 1, 1, 1}, 4,
+                                                              4);
          },
          ScenePainter::kGroundColor},
     };

@@ -64,7 +64,7 @@ struct ScriptedReply {
 };
 
 class TestHttpServer {
-  public:
+public:
     TestHttpServer();
     ~TestHttpServer();
     TestHttpServer(const TestHttpServer&) = delete;
@@ -81,7 +81,7 @@ class TestHttpServer {
     [[nodiscard]] std::vector<RecordedRequest> requests() const;
     [[nodiscard]] std::size_t requestCount() const;
 
-  private:
+private:
     void Record(RecordedRequest request);
     void Reply(const std::string& path, httplib::Response& response);
     ScriptedReply NextReply(const std::string& path);
