@@ -23,8 +23,8 @@ void ReadText(const nlohmann::json& object, const char* key, std::string& target
         target = found->get<std::string>();
         return;
     }
-    engine::Log::Warning(std::string("settings file ") + file + ": \"" + key +
-                         "\" is not a text; using its default");
+    engine::Log::Warning(
+        "state", std::string("settings file ") + file + ": \"" + key + "\" is not a text; using its default");
 }
 
 }  // namespace
@@ -42,7 +42,8 @@ AppSettings AppSettings::LoadFromFile(const std::filesystem::path& file) {
         return settings;
     const nlohmann::json root = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
     if (!root.is_object()) {
-        engine::Log::Warning("settings file " + file.string() + " is not a JSON object; using the defaults");
+        engine::Log::Warning("state",
+                             "settings file " + file.string() + " is not a JSON object; using the defaults");
         return settings;
     }
     const std::string name = file.string();

@@ -13,7 +13,7 @@ DesktopRun::DesktopRun(const RunnerOptions& options, standins::SimulatedPlugin& 
     if (!options_.headless) {
         frontEnd_ = engine::FrontEnd::Create(Settings(true), error);
         if (!frontEnd_)
-            engine::Log::Info("running headless: " + error);
+            engine::Log::Info("pelmar", "running headless: " + error);
     }
     if (!frontEnd_ && !options_.screenshotFile.empty())
         frontEnd_ = engine::FrontEnd::Create(Settings(false), error);

@@ -58,20 +58,20 @@ void KelvoDeviceAndroid::AndroidInit() {
     if (!jc) {
         auto found = engine::HostPlayerClass::Find();
         if (!found.ok()) {
-            engine::Log::Warning(found.error());
+            engine::Log::Warning("device", found.error());
             return;
         }
         jc = std::move(found).value();
-        engine::Log::Info("jc init ok");
+        engine::Log::Info("device", "jc init ok");
     }
     if (!jo) {
         auto activity = jc->CurrentActivity();
         if (!activity.ok()) {
-            engine::Log::Warning(activity.error());
+            engine::Log::Warning("device", activity.error());
             return;
         }
         jo = std::move(activity).value();
-        engine::Log::Info("jo init ok");
+        engine::Log::Info("device", "jo init ok");
     }
 }
 

@@ -38,7 +38,7 @@ engine::WebForm BuildForm(const PhpEndpoint& endpoint) {
 // Step 2 of a request that failed in transport or with an HTTP error status.
 void HandleFailure(const PhpEndpoint& endpoint, const std::string& source, const std::string& error) {
     const std::string prefix = endpoint.failureLogPrefix.empty() ? source + ": " : endpoint.failureLogPrefix;
-    engine::Log::Warning(prefix + error);
+    engine::Log::Warning("backend", prefix + error);
     if (endpoint.failure == PhpFailure::Tip)
         PhpShell::Tip(ConstString::serverErrorMsg);
 }
@@ -46,9 +46,10 @@ void HandleFailure(const PhpEndpoint& endpoint, const std::string& source, const
 // Steps 3 to 6 of a request that got an answer: log, parse, the refusal class, the endpoint's reply.
 void HandleReply(const PhpEndpoint& endpoint, const std::string& source, const std::string& body) {
     if (endpoint.logReply)
-        engine::Log::Info(source + ": " + body);
+        engine::Log::Info("backend", source + ": " + body);
     else
-        engine::Log::Info(source + ": reply received (its text carries a credential and is not logged)");
+        engine::Log::Info("backend",
+                          source + ": reply received (its text carries a credential and is not logged)");
     const std::optional<engine::JsonReply> reply = engine::JsonReply::Parse(body, source);
     if (!reply)
         return;
@@ -57,7 +58,7 @@ void HandleReply(const PhpEndpoint& endpoint, const std::string& source, const s
     if (!state)
         return;
     if (state->is_null()) {
-        engine::Log::Error(source + ": key \"state\" is null");
+        engine::Log::Error("backend", source + ": key \"state\" is null");
         return;
     }
     if (reply->StateIs("0") && endpoint.refusal != PhpRefusal::Own) {
@@ -85,7 +86,7 @@ void HandleReply(const PhpEndpoint& endpoint, const std::string& source, const s
 AppPhp* AppPhp::Require(const std::string& asker) {
     AppPhp* php = Instance.get();
     if (!php)
-        engine::Log::Error(asker + ": no back-end client");
+        engine::Log::Error("backend", asker + ": no back-end client");
     return php;
 }
 
@@ -161,7 +162,7 @@ std::function<engine::WebForm()> AppPhp::UserForm(std::vector<engine::WebFormFie
 engine::Routine AppPhp::Request(engine::Ref<AppPhp> client, PhpEndpoint endpoint) {
     const AppUrl::Script* script = ScriptAt(endpoint.address);
     if (!script) {
-        engine::Log::Error("AppPhp: a request names no script of the table");
+        engine::Log::Error("backend", "AppPhp: a request names no script of the table");
         co_return;
     }
     const std::string source = script->path;
@@ -201,7 +202,8 @@ void AppPhp::ResendStatistics() {
     const std::vector<StatisticsOutbox::Upload> idle = outbox_.Idle();
     if (idle.empty())
         return;
-    engine::Log::Info("AppPhp: sending " + std::to_string(idle.size()) + " kept statistics upload(s) again");
+    engine::Log::Info("backend",
+                      "AppPhp: sending " + std::to_string(idle.size()) + " kept statistics upload(s) again");
     for (const StatisticsOutbox::Upload& upload : idle) {
         StartRoutine(StatisticsRequest([fields = upload.fields] {
             engine::WebForm form;

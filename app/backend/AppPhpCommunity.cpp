@@ -126,7 +126,7 @@ engine::Routine AppPhp::GetUserGroupMessage(std::string groupid, std::int32_t st
                     .Add("count", std::to_string(count))
                     .Add("addtime", addtime);
                 for (const engine::WebFormField& field : form.fields())
-                    engine::Log::Info(field.name + ":" + field.value);
+                    engine::Log::Info("backend", field.name + ":" + field.value);
                 return form;
             },
         .refusal = PhpRefusal::Hide,

@@ -31,7 +31,8 @@ std::optional<StatisticsOutbox::Upload> ReadUpload(const Json& entry, const std:
         }
     }
     if (upload.uploadid.empty() || upload.fields.empty()) {
-        engine::Log::Warning("statistics outbox " + path + ": an entry is not a kept upload; it is dropped");
+        engine::Log::Warning("backend",
+                             "statistics outbox " + path + ": an entry is not a kept upload; it is dropped");
         return std::nullopt;
     }
     return upload;
@@ -59,7 +60,8 @@ void StatisticsOutbox::Open(std::string path) {
         return;
     const Json root = Json::parse(*text, nullptr, /*allow_exceptions=*/false);
     if (!root.is_array()) {
-        engine::Log::Warning("statistics outbox " + path_ + " is not a list of uploads; it is read as empty");
+        engine::Log::Warning("backend",
+                             "statistics outbox " + path_ + " is not a list of uploads; it is read as empty");
         return;
     }
     for (const Json& entry : root)

@@ -20,7 +20,7 @@ void TestData::Start() {
     if (HallControl* hall = HallControl::Instance.get())
         hall->SelectDeviceType(AppGlobal::DeviceType::More);
     else
-        engine::Log::Warning("TestData: no hall in the scene; no machine kind chosen");
+        engine::Log::Warning("views", "TestData: no hall in the scene; no machine kind chosen");
 }
 
 void TestData::Update() {

@@ -28,7 +28,7 @@ std::optional<PluginLists> ReadPlugin() {
         // Once per run: a scan asks every frame.
         static bool warned = false;
         if (!std::exchange(warned, true))
-            engine::Log::Warning("the plug-in's name and address lists differ in length");
+            engine::Log::Warning("views", "the plug-in's name and address lists differ in length");
         const std::size_t both = std::min(lists.names.size(), lists.addresses.size());
         lists.names.resize(both);
         lists.addresses.resize(both);

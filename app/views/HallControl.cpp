@@ -292,7 +292,7 @@ void HallControl::SaveRestingHR() {
     if (AppPhp* php = AppPhp::Instance.get())
         StartRoutine(php->SaveUserRestingHR(input));
     else
-        engine::Log::Warning("HallControl: no back-end client, the resting heart rate was not sent");
+        engine::Log::Warning("views", "HallControl: no back-end client, the resting heart rate was not sent");
 }
 
 void HallControl::SaveRestingHRSuccess() {

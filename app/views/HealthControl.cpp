@@ -23,7 +23,7 @@ constexpr Band kTopBand = {0.f, "重度肥胖", 4};
 std::optional<float> ReadNumber(const char* what, const std::string& text) {
     const auto value = engine::text::TryParseFloat(text);
     if (!value)
-        engine::Log::Warning(std::string("HealthControl: the ") + what + " is no number; BMI 0");
+        engine::Log::Warning("views", std::string("HealthControl: the ") + what + " is no number; BMI 0");
     return value;
 }
 

@@ -28,7 +28,7 @@ void HttpContorller::regist(const std::string& /*name*/, const std::string& /*ps
 }
 
 void HttpContorller::registCallBack(const std::string& backMessage) {
-    engine::Log::Info("registCallBack backMessage = " + backMessage);
+    engine::Log::Info("views", "registCallBack backMessage = " + backMessage);
 }
 
 engine::Routine HttpContorller::LoadHttpMessage(std::string url, HttpCallBack back) {
@@ -36,19 +36,19 @@ engine::Routine HttpContorller::LoadHttpMessage(std::string url, HttpCallBack ba
     www.Send();
     const float start = engine::Time::realtimeSinceStartup();
     while (!www.done() && SecondsSince(start) < kTimeout) {
-        engine::Log::Info("是否加载完成 = " + engine::text::Bool(www.done()));
+        engine::Log::Info("views", "是否加载完成 = " + engine::text::Bool(www.done()));
         co_await engine::NextFrame();
     }
     if (SecondsSince(start) >= kTimeout) {
         // The late download is not recalled; its reply is dropped with this routine.
-        engine::Log::Info("连接超时");
+        engine::Log::Info("views", "连接超时");
         StartRoutine(LoadHttpMessage(std::move(url), std::move(back)));
         co_return;
     }
     const std::string text = www.isError() ? "" : www.text();
-    engine::Log::Info("www.text = " + text);
+    engine::Log::Info("views", "www.text = " + text);
     ShowPicture(url, www.bytes());
-    engine::Log::Info("www.error = " + www.error());
+    engine::Log::Info("views", "www.error = " + www.error());
     if (back)
         back(text);
 }
@@ -59,7 +59,7 @@ void HttpContorller::ShowPicture(const std::string& url, std::span<const std::ui
     auto picture = std::make_shared<engine::Picture>(1, 1);
     // Bytes that are no picture (the "/level" reply) leave the widget as it was.
     if (!picture->LoadImage(bytes)) {
-        engine::Log::Info("HttpContorller: the reply of " + url + " is no picture");
+        engine::Log::Info("views", "HttpContorller: the reply of " + url + " is no picture");
         return;
     }
     llllllllllll->SetPicture(std::move(picture));

@@ -20,7 +20,7 @@ std::string TextOr(const nlohmann::json& root, const char* key, const std::strin
         return fallback;
     if (found->is_string())
         return found->get<std::string>();
-    engine::Log::Warning(std::string("settings: \"") + key + "\" is not a text; using its default");
+    engine::Log::Warning("views", std::string("settings: \"") + key + "\" is not a text; using its default");
     return fallback;
 }
 

@@ -98,7 +98,7 @@ void KelvoButtonBase::UpdateSelectStatus() {
 }
 
 void KelvoButtonBase::DoOnClick() {
-    engine::Log::Info("DoOnClick");
+    engine::Log::Info("views", "DoOnClick");
 }
 
 engine::Routine KelvoButtonBase::IEWait(float length) {

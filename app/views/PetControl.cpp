@@ -47,8 +47,8 @@ void PetControl::Start() {
 float PetControl::SpeedOf(std::size_t clip) const {
     if (clip < animationSpeeds.size() && animationSpeeds[clip] > 0)
         return animationSpeeds[clip];
-    engine::Log::Warning("PetControl: no usable speed for the clip " + animationNames[clip] +
-                         ", playing at 1");
+    engine::Log::Warning(
+        "views", "PetControl: no usable speed for the clip " + animationNames[clip] + ", playing at 1");
     return 1.f;
 }
 

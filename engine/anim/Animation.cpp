@@ -61,8 +61,8 @@ AnimationState* Animation::operator[](std::string_view name) const {
 AnimationState* Animation::Find(std::string_view name, const char* action) const {
     AnimationState* state = (*this)[name];
     if (!state)
-        Log::Warning(std::string("Animation.") + action + " on \"" + gameObject().name() +
-                     "\": no clip named \"" + std::string(name) + "\"");
+        Log::Warning("anim", std::string("Animation.") + action + " on \"" + gameObject().name() +
+                                 "\": no clip named \"" + std::string(name) + "\"");
     return state;
 }
 

@@ -27,7 +27,8 @@ AudioClip::AudioClip(std::string name, float length) : name_(std::move(name)), l
 
 std::shared_ptr<const AudioClip> AudioClip::Register(std::string name, float length) {
     if (!std::isfinite(length) || length <= 0) {
-        Log::Error("AudioClip \"" + name + "\": bad length " + std::to_string(length) + "; not added");
+        Log::Error("audio",
+                   "AudioClip \"" + name + "\": bad length " + std::to_string(length) + "; not added");
         return nullptr;
     }
     auto clip = std::make_shared<const AudioClip>(name, length);
@@ -39,7 +40,7 @@ std::shared_ptr<const AudioClip> AudioClip::Find(std::string_view name) {
     const Table& table = TheTable();
     if (auto found = table.find(name); found != table.end())
         return found->second;
-    Log::Warning("AudioClip: no clip named \"" + std::string(name) + "\"");
+    Log::Warning("audio", "AudioClip: no clip named \"" + std::string(name) + "\"");
     return nullptr;
 }
 

@@ -40,31 +40,32 @@ AssetBundle::AssetBundle(std::string path, std::vector<BundleScene> scenes)
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) {
     const std::optional<std::string> bytes = Files::Read(path);
     if (!bytes) {
-        Log::Error("bundle " + path + ": the file cannot be read");
+        Log::Error("bundle", "bundle " + path + ": the file cannot be read");
         return nullptr;
     }
     std::string error;
     std::optional<std::vector<BundleScene>> scenes = BundleFile::Read(*bytes, error);
     if (!scenes) {
-        Log::Error("bundle " + path + ": " + error);
+        Log::Error("bundle", "bundle " + path + ": " + error);
         return nullptr;
     }
     Registry& r = registry();
     for (const BundleScene& scene : *scenes) {
         if (Holding(scene.name)) {
-            Log::Error("bundle " + path + ": the scene " + scene.name +
-                       " is already loaded from another bundle");
+            Log::Error("bundle", "bundle " + path + ": the scene " + scene.name +
+                                     " is already loaded from another bundle");
             return nullptr;
         }
         if (SceneManager::Has(scene.name) && !r.bundleScenes.contains(scene.name)) {
-            Log::Error("bundle " + path + ": the scene " + scene.name + " is part of the application");
+            Log::Error("bundle",
+                       "bundle " + path + ": the scene " + scene.name + " is part of the application");
             return nullptr;
         }
     }
     auto bundle = std::make_shared<AssetBundle>(path, std::move(*scenes));
     for (const BundleScene& scene : bundle->scenes_) RegisterScene(scene.name);
     r.loaded.push_back(bundle);
-    Log::Info("bundle " + path + " loaded");
+    Log::Info("bundle", "bundle " + path + " loaded");
     return bundle;
 }
 
@@ -97,7 +98,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
     if (unloadAllLoadedObjects)
         for (const Ref<GameObject>& object : made_) Destroy(object.get());
     made_.clear();
-    Log::Info("bundle " + path_ + " unloaded");
+    Log::Info("bundle", "bundle " + path_ + " unloaded");
 }
 
 void AssetBundle::BuildScene(std::string_view name) {
@@ -130,7 +131,7 @@ void AssetBundle::RegisterScene(const std::string& name) {
         if (const std::shared_ptr<AssetBundle> bundle = Holding(name))
             bundle->BuildScene(name);
         else
-            Log::Error("scene " + name + ": the bundle that holds it is not loaded");
+            Log::Error("bundle", "scene " + name + ": the bundle that holds it is not loaded");
     });
 }
 

@@ -10,7 +10,7 @@ std::string Sha256::Hex(std::string_view bytes) {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) {
-        Log::Error("SHA-256: the digest could not be computed");
+        Log::Error("bundle", "SHA-256: the digest could not be computed");
         return "";
     }
     static constexpr char kDigits[] = "0123456789abcdef";

@@ -45,15 +45,15 @@ int LineChart::AddSeries(std::string name) {
 LineChart::Series* LineChart::Find(int index, const char* operation) {
     if (index >= 0 && index < seriesCount())
         return &series_[static_cast<std::size_t>(index)];
-    Log::Error("LineChart \"" + gameObject().name() + "\": " + operation + " of missing series " +
-               std::to_string(index));
+    Log::Error("charts", "LineChart \"" + gameObject().name() + "\": " + operation + " of missing series " +
+                             std::to_string(index));
     return nullptr;
 }
 
 const LineChart::Series& LineChart::series(int index) const {
     if (index >= 0 && index < seriesCount())
         return series_[static_cast<std::size_t>(index)];
-    Log::Error("LineChart \"" + gameObject().name() + "\": no series " + std::to_string(index));
+    Log::Error("charts", "LineChart \"" + gameObject().name() + "\": no series " + std::to_string(index));
     return EmptySeries();
 }
 

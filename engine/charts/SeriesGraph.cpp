@@ -27,8 +27,8 @@ Vector2 SeriesGraph::point(int series, int index) const {
 
 void SeriesGraph::SetPoint(int series, int index, const Vector2& value) {
     if (index < 0 || index >= pointCount(series)) {
-        Log::Error("SeriesGraph \"" + gameObject().name() + "\": no point " + std::to_string(index) +
-                   " in series " + std::to_string(series));
+        Log::Error("charts", "SeriesGraph \"" + gameObject().name() + "\": no point " +
+                                 std::to_string(index) + " in series " + std::to_string(series));
         return;
     }
     series_[static_cast<std::size_t>(series)].points[static_cast<std::size_t>(index)] = value;

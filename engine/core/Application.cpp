@@ -42,7 +42,7 @@ void OpenWithDesktop(const std::string& url) {
     std::vector<char*> argv = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv.data(), environ) != 0) {
-        Log::Warning("no desktop opener for links");
+        Log::Warning("core", "no desktop opener for links");
         return;
     }
     RunningOpeners().push_back(pid);
@@ -118,7 +118,7 @@ void Application::RunQuitHooks() {
 
 bool Application::OpenURL(const std::string& url) {
     if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0) {
-        Log::Warning("refused to open a link that is not http or https");
+        Log::Warning("core", "refused to open a link that is not http or https");
         return false;
     }
     if (state().urlOpener)

@@ -8,7 +8,7 @@ namespace engine {
 Component::Component() : Object(""), gameObject_(detail::ConstructingOwner()) {
     // Components are made only through GameObject::AddComponent, which names the owner.
     if (!gameObject_)
-        Log::Error("a component was made outside GameObject::AddComponent");
+        Log::Error("core", "a component was made outside GameObject::AddComponent");
 }
 
 void Component::RegisterMethods(MethodTable& /*table*/) {}
@@ -67,13 +67,13 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 RoutineHandle Component::StartRoutine(std::string_view method) {
     const Method* found = MethodTable::For(*this).Find(method);
     if (!found || !found->isRoutine) {
-        Log::Error("StartRoutine: \"" + gameObject_->name() + "\" has no routine \"" + std::string(method) +
-                   "\"");
+        Log::Error("core", "StartRoutine: \"" + gameObject_->name() + "\" has no routine \"" +
+                               std::string(method) + "\"");
         return {};
     }
     Routine routine;
     if (!found->call(*this, nullptr, routine)) {
-        Log::Error("StartRoutine: routine \"" + std::string(method) + "\" needs an argument");
+        Log::Error("core", "StartRoutine: routine \"" + std::string(method) + "\" needs an argument");
         return {};
     }
     return Runtime::Get().StartRoutine(*this, std::move(routine), found->name);
@@ -82,13 +82,13 @@ RoutineHandle Component::StartRoutine(std::string_view method) {
 RoutineHandle Component::StartRoutine(std::string_view method, std::any argument) {
     const Method* found = MethodTable::For(*this).Find(method);
     if (!found || !found->isRoutine) {
-        Log::Error("StartRoutine: \"" + gameObject_->name() + "\" has no routine \"" + std::string(method) +
-                   "\"");
+        Log::Error("core", "StartRoutine: \"" + gameObject_->name() + "\" has no routine \"" +
+                               std::string(method) + "\"");
         return {};
     }
     Routine routine;
     if (!found->call(*this, &argument, routine)) {
-        Log::Error("StartRoutine: the argument does not fit routine \"" + std::string(method) + "\"");
+        Log::Error("core", "StartRoutine: the argument does not fit routine \"" + std::string(method) + "\"");
         return {};
     }
     return Runtime::Get().StartRoutine(*this, std::move(routine), found->name);
@@ -115,13 +115,13 @@ bool Component::HasMethod(std::string_view method) {
 bool Component::CallMethod(std::string_view method, const std::any* argument) {
     const Method* found = MethodTable::For(*this).Find(method);
     if (!found) {
-        Log::Error("\"" + gameObject_->name() + "\" has no method \"" + std::string(method) + "\"");
+        Log::Error("core", "\"" + gameObject_->name() + "\" has no method \"" + std::string(method) + "\"");
         return false;
     }
     Routine routine;
     if (!found->call(*this, argument, routine)) {
-        Log::Error("method \"" + found->name + "\" of \"" + gameObject_->name() +
-                   "\" needs an argument of another type");
+        Log::Error("core", "method \"" + found->name + "\" of \"" + gameObject_->name() +
+                               "\" needs an argument of another type");
         return false;
     }
     if (routine.valid())

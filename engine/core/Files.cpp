@@ -33,7 +33,7 @@ bool Files::WriteAtomically(const std::string& path, std::string_view contents) 
     const std::string temporary = path + ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
-        Log::Error("cannot write " + path + ": " + std::strerror(errno));
+        Log::Error("core", "cannot write " + path + ": " + std::strerror(errno));
         return false;
     }
     ::fchmod(fd, 0600);  // an older temporary file may have had wider rights
@@ -54,7 +54,7 @@ bool Files::WriteAtomically(const std::string& path, std::string_view contents) 
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        Log::Error("cannot write " + path + ": " + std::strerror(errno));
+        Log::Error("core", "cannot write " + path + ": " + std::strerror(errno));
         ::unlink(temporary.c_str());
         return false;
     }

@@ -18,7 +18,7 @@ const char* Prefix(LogLevel level) {
 }
 
 void PrintToStderr(const LogLine& line) {
-    std::cerr << Prefix(line.level) << line.text << '\n';
+    std::cerr << Prefix(line.level) << line.tag << ": " << line.text << '\n';
 }
 
 Log::Sink& CurrentSink() {
@@ -33,22 +33,22 @@ LogLevel& MinimumLevel() {
 
 }  // namespace
 
-void Log::Info(std::string_view text) {
-    Write(LogLevel::Info, text);
+void Log::Info(std::string_view tag, std::string_view text) {
+    Write(LogLevel::Info, tag, text);
 }
-void Log::Warning(std::string_view text) {
-    Write(LogLevel::Warning, text);
+void Log::Warning(std::string_view tag, std::string_view text) {
+    Write(LogLevel::Warning, tag, text);
 }
-void Log::Error(std::string_view text) {
-    Write(LogLevel::Error, text);
+void Log::Error(std::string_view tag, std::string_view text) {
+    Write(LogLevel::Error, tag, text);
 }
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view tag, std::string_view text) {
     if (level < MinimumLevel())
         return;
     auto& sink = CurrentSink();
     if (sink)
-        sink(LogLine{level, std::string(text)});
+        sink(LogLine{level, std::string(tag), std::string(text)});
 }
 
 Log::Sink Log::SetSink(Sink sink) {

@@ -1,6 +1,7 @@
 #pragma once
-// The engine's log: info, warning and error lines to a sink. The default sink writes to stderr;
-// a test swaps in a LogCapture to read the lines. Never log a secret.
+// The engine's log: info, warning and error lines to a sink, each with the tag of the module that
+// wrote it ("web", "bundle", "hall"). The default sink writes "[warning] web: text" to stderr; a
+// test swaps in a LogCapture to read the lines. Never log a secret.
 
 #include <functional>
 #include <string>
@@ -13,6 +14,7 @@ enum class LogLevel { Info, Warning, Error };
 
 struct LogLine {
     LogLevel level;
+    std::string tag;
     std::string text;
 };
 
@@ -20,10 +22,10 @@ class Log {
 public:
     using Sink = std::function<void(const LogLine&)>;
 
-    static void Info(std::string_view text);
-    static void Warning(std::string_view text);
-    static void Error(std::string_view text);
-    static void Write(LogLevel level, std::string_view text);
+    static void Info(std::string_view tag, std::string_view text);
+    static void Warning(std::string_view tag, std::string_view text);
+    static void Error(std::string_view tag, std::string_view text);
+    static void Write(LogLevel level, std::string_view tag, std::string_view text);
 
     // Replaces the sink and returns the previous one (so a scope can restore it).
     static Sink SetSink(Sink sink);

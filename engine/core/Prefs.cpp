@@ -34,7 +34,7 @@ Store& Loaded() {
         return s;
     auto parsed = nlohmann::json::parse(*text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
-        Log::Warning("the preference file is broken and is read as empty: " + path);
+        Log::Warning("core", "the preference file is broken and is read as empty: " + path);
         return s;
     }
     s.values = std::move(parsed);

@@ -24,9 +24,9 @@ void Routine::promise_type::unhandled_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        Log::Error(std::string("routine ended by an exception: ") + e.what());
+        Log::Error("core", std::string("routine ended by an exception: ") + e.what());
     } catch (...) {
-        Log::Error("routine ended by an unknown exception");
+        Log::Error("core", "routine ended by an unknown exception");
     }
 }
 

@@ -162,7 +162,7 @@ void Runtime::MarkForDestroy(Object& object) {
     if (object.destroyRequested_)
         return;
     if (dynamic_cast<Transform*>(&object)) {
-        Log::Error("a Transform cannot be destroyed on its own; destroy its GameObject instead");
+        Log::Error("core", "a Transform cannot be destroyed on its own; destroy its GameObject instead");
         return;
     }
     object.destroyRequested_ = true;
@@ -366,8 +366,8 @@ void Runtime::Reset() {
 void Runtime::Invoke(Component& owner, std::string_view method, float delay, float repeatRate) {
     const Method* found = MethodTable::For(owner).Find(method);
     if (!found) {
-        Log::Error("Invoke: \"" + owner.gameObject().name() + "\" has no method \"" + std::string(method) +
-                   "\"");
+        Log::Error("core", "Invoke: \"" + owner.gameObject().name() + "\" has no method \"" +
+                               std::string(method) + "\"");
         return;
     }
     timedCalls_.push_back(
@@ -396,7 +396,7 @@ void Runtime::RunTimedCalls() {
         Component& owner = *timedCalls_[i].owner;
         const Method& method = *timedCalls_[i].method;
         if (method.takesArgument) {
-            Log::Error("Invoke: method \"" + method.name + "\" needs an argument");
+            Log::Error("core", "Invoke: method \"" + method.name + "\" needs an argument");
             continue;
         }
         Routine routine;
@@ -430,7 +430,8 @@ RoutineHandle Runtime::StartRoutine(Component& owner, Routine routine, std::stri
     if (!routine.valid())
         return {};
     if (!owner.gameObject().activeInHierarchy() || owner.destroyRequested()) {
-        Log::Error("a routine cannot start on \"" + owner.gameObject().name() + "\": the object is inactive");
+        Log::Error("core",
+                   "a routine cannot start on \"" + owner.gameObject().name() + "\": the object is inactive");
         return {};
     }
     auto entry = std::make_unique<RoutineEntry>();

@@ -88,7 +88,7 @@ int SceneManager::BuildIndexOf(std::string_view name) {
 void SceneManager::LoadScene(std::string_view name) {
     int index = BuildIndexOf(name);
     if (index < 0) {
-        Log::Error("no scene named \"" + std::string(name) + "\"");
+        Log::Error("core", "no scene named \"" + std::string(name) + "\"");
         return;
     }
     scenes().pendingIndex = index;
@@ -96,7 +96,7 @@ void SceneManager::LoadScene(std::string_view name) {
 
 void SceneManager::LoadScene(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
-        Log::Error("no scene at build index " + std::to_string(buildIndex));
+        Log::Error("core", "no scene at build index " + std::to_string(buildIndex));
         return;
     }
     scenes().pendingIndex = buildIndex;
@@ -105,7 +105,7 @@ void SceneManager::LoadScene(int buildIndex) {
 AsyncOperation SceneManager::LoadSceneAsync(std::string_view name) {
     int index = BuildIndexOf(name);
     if (index < 0) {
-        Log::Error("no scene named \"" + std::string(name) + "\"");
+        Log::Error("core", "no scene named \"" + std::string(name) + "\"");
         return {};
     }
     return LoadSceneAsync(index);
@@ -113,7 +113,7 @@ AsyncOperation SceneManager::LoadSceneAsync(std::string_view name) {
 
 AsyncOperation SceneManager::LoadSceneAsync(int buildIndex) {
     if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
-        Log::Error("no scene at build index " + std::to_string(buildIndex));
+        Log::Error("core", "no scene at build index " + std::to_string(buildIndex));
         return {};
     }
     auto state = std::make_shared<AsyncOperation::State>();
@@ -131,7 +131,7 @@ void SceneManager::ReloadActiveScene() {
 bool SceneManager::LoadSceneImmediately(std::string_view name) {
     int index = BuildIndexOf(name);
     if (index < 0) {
-        Log::Error("no scene named \"" + std::string(name) + "\"");
+        Log::Error("core", "no scene named \"" + std::string(name) + "\"");
         return false;
     }
     Activate(index);

@@ -27,7 +27,7 @@ bool Templates::Has(std::string_view name) {
 GameObject* Templates::Instantiate(std::string_view name, Transform* parent) {
     auto it = builders().find(name);
     if (it == builders().end()) {
-        Log::Error("no template named \"" + std::string(name) + "\"");
+        Log::Error("core", "no template named \"" + std::string(name) + "\"");
         return nullptr;
     }
     Builder builder = it->second;  // a builder may register templates

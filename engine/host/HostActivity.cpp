@@ -21,7 +21,7 @@ void HostActivity::ReportMismatch(std::string_view method, const HostAnswer& ans
         line += ", expected ";
         line += expected;
     }
-    Log::Error(line);
+    Log::Error("host", line);
 }
 
 }  // namespace engine

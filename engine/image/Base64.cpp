@@ -22,7 +22,7 @@ bool IsBase64Char(char c) {
 }
 
 std::optional<std::vector<std::uint8_t>> Refuse(const std::string& why) {
-    Log::Error("Base64: " + why);
+    Log::Error("image", "Base64: " + why);
     return std::nullopt;
 }
 

@@ -33,7 +33,8 @@ std::string FailureReason() {
 
 Picture::Picture(int width, int height, PictureFormat format) : format_(format) {
     if (!SideInRange(width) || !SideInRange(height)) {
-        Log::Error("Picture: refused size " + std::to_string(width) + " x " + std::to_string(height));
+        Log::Error("image",
+                   "Picture: refused size " + std::to_string(width) + " x " + std::to_string(height));
         return;
     }
     width_ = width;
@@ -82,7 +83,7 @@ void Picture::Fill(const Color32& pixel) {
 
 bool Picture::LoadImage(std::span<const std::uint8_t> bytes) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) {
-        Log::Error("Picture: no picture in " + std::to_string(bytes.size()) + " bytes");
+        Log::Error("image", "Picture: no picture in " + std::to_string(bytes.size()) + " bytes");
         return false;
     }
     const int length = static_cast<int>(bytes.size());
@@ -91,18 +92,19 @@ bool Picture::LoadImage(std::span<const std::uint8_t> bytes) {
     int channels = 0;
     // The header alone tells the size, so an oversized picture is refused before any pixel is decoded.
     if (!stbi_info_from_memory(bytes.data(), length, &width, &height, &channels)) {
-        Log::Error("Picture: bytes are not a PNG or JPEG picture (" + FailureReason() + ")");
+        Log::Error("image", "Picture: bytes are not a PNG or JPEG picture (" + FailureReason() + ")");
         return false;
     }
     if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide) {
-        Log::Error("Picture: refused picture of " + std::to_string(width) + " x " + std::to_string(height));
+        Log::Error("image",
+                   "Picture: refused picture of " + std::to_string(width) + " x " + std::to_string(height));
         return false;
     }
     std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> decoded(
         stbi_load_from_memory(bytes.data(), length, &width, &height, &channels, bytesPerPixel()),
         &stbi_image_free);
     if (!decoded) {
-        Log::Error("Picture: could not decode the picture (" + FailureReason() + ")");
+        Log::Error("image", "Picture: could not decode the picture (" + FailureReason() + ")");
         return false;
     }
     const std::size_t size = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) *
@@ -116,12 +118,12 @@ bool Picture::LoadImage(std::span<const std::uint8_t> bytes) {
 std::vector<std::uint8_t> Picture::EncodeToPNG() const {
     std::vector<std::uint8_t> out;
     if (empty()) {
-        Log::Error("Picture: cannot encode an empty picture");
+        Log::Error("image", "Picture: cannot encode an empty picture");
         return out;
     }
     if (!stbi_write_png_to_func(&AppendBytes, &out, width_, height_, bytesPerPixel(), pixels_.data(),
                                 width_ * bytesPerPixel())) {
-        Log::Error("Picture: PNG encoding failed");
+        Log::Error("image", "Picture: PNG encoding failed");
         out.clear();
     }
     return out;
@@ -130,12 +132,12 @@ std::vector<std::uint8_t> Picture::EncodeToPNG() const {
 std::vector<std::uint8_t> Picture::EncodeToJPG(int quality) const {
     std::vector<std::uint8_t> out;
     if (empty()) {
-        Log::Error("Picture: cannot encode an empty picture");
+        Log::Error("image", "Picture: cannot encode an empty picture");
         return out;
     }
     if (!stbi_write_jpg_to_func(&AppendBytes, &out, width_, height_, bytesPerPixel(), pixels_.data(),
                                 std::clamp(quality, 1, 100))) {
-        Log::Error("Picture: JPEG encoding failed");
+        Log::Error("image", "Picture: JPEG encoding failed");
         out.clear();
     }
     return out;

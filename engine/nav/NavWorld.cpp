@@ -72,18 +72,18 @@ bool NavWorld::Build(const std::vector<Vector3>& vertices, const std::vector<int
                      const NavMeshBuildSettings& settings) {
     Clear();
     if (!(settings.agentRadius > 0)) {
-        Log::Error("NavMesh: the agent radius must be above 0");
+        Log::Error("nav", "NavMesh: the agent radius must be above 0");
         return false;
     }
     std::string error;
     NavTileData tile = BuildNavTile(vertices, triangles, settings, error);
     if (!tile.data) {
-        Log::Error("NavMesh: " + error + "; the scene has no navigation mesh");
+        Log::Error("nav", "NavMesh: " + error + "; the scene has no navigation mesh");
         return false;
     }
     std::unique_ptr<dtNavMesh, MeshDeleter> mesh(dtAllocNavMesh());
     if (!mesh || dtStatusFailed(mesh->init(tile.data.get(), tile.size, DT_TILE_FREE_DATA))) {
-        Log::Error("NavMesh: Detour could not load the built mesh");
+        Log::Error("nav", "NavMesh: Detour could not load the built mesh");
         return false;
     }
     tile.data.release();  // the mesh owns it now
@@ -91,7 +91,7 @@ bool NavWorld::Build(const std::vector<Vector3>& vertices, const std::vector<int
     std::unique_ptr<dtCrowd, CrowdDeleter> crowd(dtAllocCrowd());
     if (!query || dtStatusFailed(query->init(mesh.get(), kQueryNodes)) || !crowd ||
         !crowd->init(kMaxAgents, settings.agentRadius, mesh.get())) {
-        Log::Error("NavMesh: out of memory for the mesh's queries");
+        Log::Error("nav", "NavMesh: out of memory for the mesh's queries");
         return false;
     }
     mesh_ = std::move(mesh);
@@ -140,8 +140,8 @@ bool NavWorld::Join(NavMeshAgent& agent) {
     dtCrowdAgentParams params{};
     const int index = crowd_->addAgent(at.data(), &params);
     if (index < 0) {
-        Log::Error("NavMeshAgent \"" + agent.gameObject().name() + "\": more than " +
-                   std::to_string(kMaxAgents) + " agents; this one stands still");
+        Log::Error("nav", "NavMeshAgent \"" + agent.gameObject().name() + "\": more than " +
+                              std::to_string(kMaxAgents) + " agents; this one stands still");
         return false;
     }
     if (crowd_->getAgent(index)->state == DT_CROWDAGENT_STATE_INVALID) {
@@ -190,15 +190,15 @@ void NavWorld::Request(NavMeshAgent& agent) {
         agent.requested_ = true;
         return;
     }
-    Log::Warning("NavMeshAgent \"" + agent.gameObject().name() +
-                 "\": no navigation mesh near the destination " + agent.destination_.ToString());
+    Log::Warning("nav", "NavMeshAgent \"" + agent.gameObject().name() +
+                            "\": no navigation mesh near the destination " + agent.destination_.ToString());
     agent.hasDestination_ = false;
 }
 
 bool NavWorld::SetDestination(NavMeshAgent& agent, const Vector3& target) {
     if (!Join(agent)) {
-        Log::Warning("NavMeshAgent.SetDestination on \"" + agent.gameObject().name() +
-                     "\", which is not on a navigation mesh");
+        Log::Warning("nav", "NavMeshAgent.SetDestination on \"" + agent.gameObject().name() +
+                                "\", which is not on a navigation mesh");
         return false;
     }
     agent.destination_ = target;
@@ -214,8 +214,8 @@ bool NavWorld::Warp(NavMeshAgent& agent, const Vector3& position) {
     agent.hasDestination_ = false;
     agent.arrived_ = false;
     if (!Join(agent)) {
-        Log::Warning("NavMeshAgent.Warp of \"" + agent.gameObject().name() + "\": no navigation mesh near " +
-                     position.ToString());
+        Log::Warning("nav", "NavMeshAgent.Warp of \"" + agent.gameObject().name() +
+                                "\": no navigation mesh near " + position.ToString());
         return false;
     }
     agent.transform().SetPosition(ToVector(crowd_->getAgent(agent.crowdIndex_)->npos));
@@ -285,8 +285,8 @@ void NavWorld::Follow(NavMeshAgent& agent, float seconds) {
         return;
     if (agent.hasDestination_ && !agent.arrived_) {
         if (crowdAgent->targetState == DT_CROWDAGENT_TARGET_FAILED) {
-            Log::Warning("NavMeshAgent \"" + agent.gameObject().name() + "\": no path to " +
-                         agent.destination_.ToString());
+            Log::Warning("nav", "NavMeshAgent \"" + agent.gameObject().name() + "\": no path to " +
+                                    agent.destination_.ToString());
             // It stays where it is, as far from its destination as ever.
             crowd_->resetMoveTarget(agent.crowdIndex_);
             agent.remaining_ = Mathf::Infinity;

@@ -84,7 +84,8 @@ void Slide(PhysicsWorld& world, const CharacterController& controller, MoveState
 
 CollisionFlags CharacterController::Move(const Vector3& motion) {
     if (!isActiveAndEnabled()) {
-        Log::Warning("CharacterController.Move on \"" + gameObject().name() + "\", which is not active");
+        Log::Warning("physics",
+                     "CharacterController.Move on \"" + gameObject().name() + "\", which is not active");
         return CollisionFlags::None;
     }
     PhysicsWorld& world = PhysicsWorld::Get();

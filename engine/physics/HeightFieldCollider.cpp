@@ -37,9 +37,9 @@ bool Valid(int samplesX, int samplesZ, const std::vector<float>& heights, float 
 void HeightFieldCollider::SetHeights(int samplesX, int samplesZ, std::vector<float> heights, float sizeX,
                                      float sizeZ) {
     if (!Valid(samplesX, samplesZ, heights, sizeX, sizeZ)) {
-        Log::Error("HeightFieldCollider \"" + gameObject().name() + "\": bad height field (" +
-                   std::to_string(samplesX) + " x " + std::to_string(samplesZ) + ", " +
-                   std::to_string(heights.size()) + " heights); it has no ground now");
+        Log::Error("physics", "HeightFieldCollider \"" + gameObject().name() + "\": bad height field (" +
+                                  std::to_string(samplesX) + " x " + std::to_string(samplesZ) + ", " +
+                                  std::to_string(heights.size()) + " heights); it has no ground now");
         samplesX = samplesZ = 0;
         sizeX = sizeZ = 0;
         heights.clear();

@@ -32,7 +32,7 @@ int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
     for (std::string_view name : names) {
         const int layer = NameToLayer(name);
         if (layer < 0) {
-            Log::Warning("LayerMask: no layer is named \"" + std::string(name) + "\"");
+            Log::Warning("physics", "LayerMask: no layer is named \"" + std::string(name) + "\"");
             continue;
         }
         mask |= 1 << layer;

@@ -40,9 +40,9 @@ bool Valid(const std::vector<Vector3>& vertices, const std::vector<int>& triangl
 
 void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles) {
     if (!Valid(vertices, triangles)) {
-        Log::Error("MeshCollider \"" + gameObject().name() + "\": bad mesh (" +
-                   std::to_string(vertices.size()) + " vertices, " + std::to_string(triangles.size()) +
-                   " indexes); it has no surface now");
+        Log::Error("physics", "MeshCollider \"" + gameObject().name() + "\": bad mesh (" +
+                                  std::to_string(vertices.size()) + " vertices, " +
+                                  std::to_string(triangles.size()) + " indexes); it has no surface now");
         vertices.clear();
         triangles.clear();
     }

@@ -72,7 +72,7 @@ void Canvas::Resize(int width, int height) {
         SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32);
     renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
     if (!renderer_)
-        Log::Error(std::string("render: no software renderer: ") + SDL_GetError());
+        Log::Error("render", std::string("render: no software renderer: ") + SDL_GetError());
     text_ = std::make_unique<TextPainter>(fonts_, renderer_);
 }
 

@@ -9,20 +9,20 @@ namespace engine {
 
 FontLibrary::FontLibrary(std::string path) : path_(std::move(path)) {
     if (TTF_Init() != 0) {
-        Log::Error(std::string("font: SDL_ttf did not start: ") + TTF_GetError());
+        Log::Error("render", std::string("font: SDL_ttf did not start: ") + TTF_GetError());
         return;
     }
     ttfStarted_ = true;
     const std::optional<std::string> bytes = Files::Read(path_);
     if (!bytes || bytes->empty()) {
-        Log::Error("font: cannot read " + path_ + "; texts are not drawn");
+        Log::Error("render", "font: cannot read " + path_ + "; texts are not drawn");
         return;
     }
     bytes_.assign(bytes->begin(), bytes->end());
     loaded_ = true;
     if (!At(20)) {
-        Log::Error("font: " + path_ + " is not a font SDL_ttf can open (" + TTF_GetError() +
-                   "); texts are not drawn");
+        Log::Error("render", "font: " + path_ + " is not a font SDL_ttf can open (" + TTF_GetError() +
+                                 "); texts are not drawn");
         loaded_ = false;
     }
 }

@@ -84,10 +84,10 @@ bool FrontEnd::SaveScreenshot(const std::string& path) const {
     const std::vector<std::uint8_t> png = ScreenCapture::ReadScreen(PictureFormat::RGB24).EncodeToPNG();
     if (png.empty() || !Files::WriteAtomically(
                            path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
-        Log::Error("screenshot: cannot write " + path);
+        Log::Error("render", "screenshot: cannot write " + path);
         return false;
     }
-    Log::Info("Screenshot saved: " + path);
+    Log::Info("render", "Screenshot saved: " + path);
     return true;
 }
 

@@ -154,7 +154,7 @@ SDL_Texture* Window::Upload(Streamed& target, const Picture& picture) {
         target.width = picture.width();
         target.height = picture.height();
         if (!target.texture) {
-            Log::Error(std::string("window: no texture for the frame: ") + SDL_GetError());
+            Log::Error("render", std::string("window: no texture for the frame: ") + SDL_GetError());
             return nullptr;
         }
         SDL_SetTextureScaleMode(target.texture.get(), SDL_ScaleModeLinear);

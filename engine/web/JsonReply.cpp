@@ -124,13 +124,13 @@ std::optional<JsonReply> JsonReply::Parse(std::string_view body, std::string sou
     ReplyBuilder builder;
     if (!Json::sax_parse(body.begin(), body.end(), &builder)) {
         // The reader's own message quotes the reply, which may carry a secret: give the place only.
-        Log::Error(source + ": reply is not JSON (error at byte " + std::to_string(builder.errorByte()) +
-                   ")");
+        Log::Error("web", source + ": reply is not JSON (error at byte " +
+                              std::to_string(builder.errorByte()) + ")");
         return std::nullopt;
     }
     Json root = builder.TakeRoot();
     if (!root.is_object()) {
-        Log::Error(source + ": reply is " + KindName(root) + ", not a JSON object");
+        Log::Error("web", source + ": reply is " + KindName(root) + ", not a JSON object");
         return std::nullopt;
     }
     return JsonReply(std::move(root), builder.TakeNumberTexts(), std::move(source));
@@ -140,7 +140,7 @@ void JsonReply::Fail(std::string_view key, std::string_view why) const {
     std::string line = source_ + ": ";
     if (!key.empty())
         line += "key \"" + std::string(key) + "\" ";
-    Log::Error(line + std::string(why));
+    Log::Error("web", line + std::string(why));
 }
 
 bool JsonReply::StateIs(std::string_view expected) const {

@@ -229,7 +229,7 @@ void WebTransport::Pump() {
     int running = 0;
     const CURLMcode performed = curl_multi_perform(multi.handle(), &running);
     if (performed != CURLM_OK)
-        Log::Error(std::string("web transport: ") + curl_multi_strerror(performed));
+        Log::Error("web", std::string("web transport: ") + curl_multi_strerror(performed));
     int queued = 0;
     while (CURLMsg* message = curl_multi_info_read(multi.handle(), &queued)) {
         if (message->msg == CURLMSG_DONE)
