@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "app/AppGlobal.h"
+#include "app/state/AppGlobal.h"
 #include "apps/DesktopRun.h"
 #include "apps/RunnerOptions.h"
-#include "apps/SceneRegistry.h"
+#include "apps/scenes/SceneRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"

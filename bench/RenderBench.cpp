@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "app/AppGlobal.h"
-#include "app/AppPrefs.h"
-#include "app/AppScene.h"
+#include "app/state/AppGlobal.h"
+#include "app/state/AppPrefs.h"
+#include "app/views/AppScene.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"

@@ -1,6 +1,6 @@
 #include "device/KelvoDebugOverlay.h"
 
-#include "app/AppGlobal.h"
+#include "app/state/AppGlobal.h"
 #include "device/KelvoDeviceAndroid.h"
 #include "device/KelvoGlobal.h"
 #include "engine/core/Screen.h"

@@ -1,10 +1,11 @@
 #include "device/KelvoDeviceAndroid.h"
 
-#include "app/AppGlobal.h"
+#include "app/state/AppGlobal.h"
 #include "device/KelvoDebugOverlay.h"
 #include "device/KelvoGlobal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Loop.h"
 #include "engine/core/Templates.h"
 
 // --- Component ---------------------------------------------------------------------------------
@@ -301,3 +302,10 @@ void KelvoDeviceAndroid::StopUseLaLiCheng() {
 std::string KelvoDeviceAndroid::GetDeviceDataText() {
     return jo ? jo->Call<std::string>("Kelvo_GetDeviceData") : "";
 }
+
+namespace {
+
+// Every engine reset forgets the host activity and the reading state.
+const engine::ResetHook resetKelvoDeviceAndroid{&KelvoDeviceAndroid::ResetToDefaults};
+
+}  // namespace

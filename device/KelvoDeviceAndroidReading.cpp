@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/AppGlobal.h"
+#include "app/state/AppGlobal.h"
 #include "device/KelvoDeviceAndroid.h"
 #include "device/KelvoGlobal.h"
 #include "device/KelvoKeyCode.h"

@@ -1,4 +1,5 @@
 #include "device/KelvoGlobal.h"
+#include "engine/core/Loop.h"
 
 KelvoGlobal::Statistics KelvoGlobal::playerStatistics;
 
@@ -27,3 +28,10 @@ void KelvoGlobal::ResetToDefaults() {
     deviceAddressList.clear();
     isConnecting = false;
 }
+
+namespace {
+
+// Every engine reset starts with no workout data.
+const engine::ResetHook resetKelvoGlobal{&KelvoGlobal::ResetToDefaults};
+
+}  // namespace

@@ -85,15 +85,5 @@ public:
     static inline engine::InstanceSlot<UpdateUserinfo> updateUserinfo;
     static inline engine::InstanceSlot<Hall> hall;
 
-    // Every slot empty (between tests; views clear their own on destroy).
-    static void ResetAll() {
-        login.Reset();
-        registration.Reset();
-        setting.Reset();
-        userinfo.Reset();
-        updateUserinfo.Reset();
-        hall.Reset();
-    }
-
     AccountViews() = delete;
 };

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/AppControl.h"
-#include "app/AppGlobal.h"
-#include "app/ConstString.h"
 #include "app/backend/AppUrl.h"
 #include "app/backend/PhpShell.h"
 #include "app/backend/SessionToken.h"
+#include "app/kit/AppControl.h"
+#include "app/state/AppGlobal.h"
+#include "app/state/ConstString.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"

@@ -2,15 +2,15 @@
 // its ticket, the logins by phone and by stored user id, log-off, registration, profile update,
 // resting heart rate, account deletion).
 
-#include "app/AppGlobal.h"
-#include "app/AppPrefs.h"
-#include "app/ConstString.h"
 #include "app/backend/AccountViews.h"
 #include "app/backend/AppPhp.h"
 #include "app/backend/AppUrl.h"
 #include "app/backend/LoginProfile.h"
 #include "app/backend/PhpShell.h"
 #include "app/backend/SessionToken.h"
+#include "app/state/AppGlobal.h"
+#include "app/state/AppPrefs.h"
+#include "app/state/ConstString.h"
 #include "device/KelvoDeviceAndroid.h"
 #include "engine/core/Application.h"
 #include "engine/core/Prefs.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AppGlobal.h"
 #include "app/backend/AppPhp.h"
 #include "app/backend/AppUrl.h"
+#include "app/state/AppGlobal.h"
 #include "engine/core/Log.h"
 
 namespace {

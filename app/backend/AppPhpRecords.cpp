@@ -1,10 +1,10 @@
 // AppPhp: the ranking, the personal totals, the statistics list, the notices and the feedback.
 // Their reply tables are filled in with the views that receive them.
 
-#include "app/AppGlobal.h"
 #include "app/backend/AccountViews.h"
 #include "app/backend/AppPhp.h"
 #include "app/backend/AppUrl.h"
+#include "app/state/AppGlobal.h"
 
 engine::Routine AppPhp::GetRankPersonal(std::string devicetype, std::string datetype) {
     return Send({

@@ -1,8 +1,8 @@
 // AppPhp: the statistics upload of a finished workout.
 
-#include "app/AppGlobal.h"
 #include "app/backend/AppPhp.h"
 #include "app/backend/StatisticsOutbox.h"
+#include "app/state/AppGlobal.h"
 #include "device/KelvoGlobal.h"
 #include "engine/text/NumberFormat.h"
 

@@ -1,9 +1,9 @@
 // AppPhp: the wallet's balances, withdrawal and records, and the shop's banner and goods. Their
 // reply tables are filled in with the views that receive them.
 
-#include "app/AppGlobal.h"
 #include "app/backend/AppPhp.h"
 #include "app/backend/AppUrl.h"
+#include "app/state/AppGlobal.h"
 
 engine::Routine AppPhp::GetAccountInfo() {
     return Send({.address = &AppUrl::getAccountInfoUrl, .form = UserForm(), .refusal = PhpRefusal::Silent});

@@ -1,6 +1,7 @@
 #include "app/backend/AppUrl.h"
 
-#include "app/AppSettings.h"
+#include "app/state/AppSettings.h"
+#include "engine/core/Loop.h"
 
 const std::array<AppUrl::Script, AppUrl::kScriptCount>& AppUrl::Scripts() {
     using enum Kind;
@@ -65,3 +66,14 @@ void AppUrl::Fill(std::string_view backendAddress) {
 void AppUrl::Fill() {
     Fill(AppSettings::Current().BackendAddress());
 }
+
+void AppUrl::Clear() {
+    for (const Script& script : Scripts()) script.address->clear();
+}
+
+namespace {
+
+// Every engine reset forgets the addresses, which the next client fills from its settings.
+const engine::ResetHook resetAddresses{&AppUrl::Clear};
+
+}  // namespace

@@ -71,6 +71,8 @@ public:
     static void Fill(std::string_view backendAddress);
     // The same from the back-end address of the current settings.
     static void Fill();
+    // Every address empty again, as before the first Fill.
+    static void Clear();
 
     AppUrl() = delete;
 };

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/AppGlobal.h"
 #include "app/backend/SessionToken.h"
+#include "app/state/AppGlobal.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "app/backend/PhpShell.h"
 
-#include "app/AppControl.h"
-#include "app/ConstString.h"
-#include "app/views/TipsControl.h"
+#include "app/kit/AppControl.h"
+#include "app/kit/TipsControl.h"
+#include "app/state/ConstString.h"
 
 void PhpShell::Tip(const std::string& text, const std::string& caption) {
     if (TipsControl* tips = TipsControl::Instance.get())

@@ -1,8 +1,8 @@
 #include "app/views/AgreementControl.h"
 
-#include "app/AppControl.h"
-#include "app/AppGlobal.h"
-#include "app/AppPrefs.h"
+#include "app/kit/AppControl.h"
+#include "app/state/AppGlobal.h"
+#include "app/state/AppPrefs.h"
 #include "app/views/LoginViewParts.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/Templates.h"

@@ -2,8 +2,8 @@
 // The user agreement and privacy policy, shown over the login view until the user agrees once.
 // It handles no keys: the only way on is to agree.
 
-#include "app/views/BaseView.h"
-#include "app/views/KelvoButtonBase.h"
+#include "app/kit/BaseView.h"
+#include "app/kit/KelvoButtonBase.h"
 
 class AgreementControl : public BaseView {
 public:

@@ -1,7 +1,7 @@
 #include "app/views/CalibrationControl.h"
 
-#include "app/ConstString.h"
-#include "app/views/TipsControl.h"
+#include "app/kit/TipsControl.h"
+#include "app/state/ConstString.h"
 #include "device/KelvoDeviceAndroid.h"
 #include "device/KelvoGlobal.h"
 #include "engine/ui/UISprite.h"

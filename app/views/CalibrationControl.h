@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/views/BaseView.h"
-#include "app/views/KelvoButtonBase.h"
+#include "app/kit/BaseView.h"
+#include "app/kit/KelvoButtonBase.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UILabel.h"

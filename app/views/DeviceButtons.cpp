@@ -1,6 +1,6 @@
 #include "app/views/DeviceButtons.h"
 
-#include "app/AppPrefs.h"
+#include "app/state/AppPrefs.h"
 #include "app/views/HallControl.h"
 #include "device/KelvoDeviceAndroid.h"
 #include "engine/core/Prefs.h"

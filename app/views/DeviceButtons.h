@@ -2,7 +2,7 @@
 // Buttons that work directly on the device link: the heart-rate band switch, the floating data
 // window and the save button of the hall's resting-heart-rate prompt.
 
-#include "app/views/KelvoButtonBase.h"
+#include "app/kit/KelvoButtonBase.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UILabel.h"
 

@@ -1,8 +1,8 @@
 #include "app/views/DeviceTestComponents.h"
 
-#include "app/AppGlobal.h"
+#include "app/kit/LoadURLTexture.h"
+#include "app/state/AppGlobal.h"
 #include "app/views/HallControl.h"
-#include "app/views/LoadURLTexture.h"
 #include "device/KelvoDeviceAndroid.h"
 #include "device/KelvoGlobal.h"
 #include "engine/core/Log.h"

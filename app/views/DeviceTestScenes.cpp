@@ -1,11 +1,11 @@
 #include "app/views/DeviceTestScenes.h"
 
+#include "app/kit/GenericButtons.h"
+#include "app/kit/TipsControl.h"
+#include "app/kit/ViewBuilder.h"
 #include "app/views/DeviceTestComponents.h"
-#include "app/views/GenericButtons.h"
 #include "app/views/HallControl.h"
 #include "app/views/HttpTestLoader.h"
-#include "app/views/TipsControl.h"
-#include "app/views/ViewBuilder.h"
 #include "device/KelvoDeviceAndroid.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -51,9 +51,6 @@ void ScaleButton(engine::Transform& parent, const char* name, float x, const cha
 }  // namespace
 
 void DeviceTestScenes::Register() {
-    KelvoDeviceAndroid::RegisterTemplate();
-    TipsControl::RegisterTemplate();
-    HallControl::Register();
     engine::SceneManager::Register(testData, &BuildTestData);
     engine::SceneManager::Register(testLaLiCheng, &BuildTestLaLiCheng);
     engine::SceneManager::Register(testScene, &BuildTestScene);

@@ -10,7 +10,7 @@ public:
     static constexpr const char* testScene = "TestScene";
     static constexpr const char* testTexture = "TestTexture";
 
-    // Registers the four scenes and the templates they are built from.
+    // Registers the four scenes (the templates they are built from are the application's).
     static void Register();
 
     DeviceTestScenes() = delete;

@@ -2,11 +2,11 @@
 
 #include <string_view>
 
+#include "app/kit/GenericButtons.h"
+#include "app/kit/ViewBuilder.h"
 #include "app/views/CalibrationControl.h"
-#include "app/views/GenericButtons.h"
 #include "app/views/HealthControl.h"
 #include "app/views/HeartRateControl.h"
-#include "app/views/ViewBuilder.h"
 #include "engine/charts/LineChart.h"
 #include "engine/core/Templates.h"
 

@@ -1,8 +1,8 @@
 #include "app/views/DownloadABControl.h"
 
-#include "app/ConstString.h"
-#include "app/views/AssetBundleControl.h"
-#include "app/views/TipsControl.h"
+#include "app/kit/AssetBundleControl.h"
+#include "app/kit/TipsControl.h"
+#include "app/state/ConstString.h"
 #include "device/KelvoDeviceAndroid.h"
 #include "engine/core/SceneManager.h"
 

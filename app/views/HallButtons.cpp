@@ -1,9 +1,9 @@
 #include "app/views/HallButtons.h"
 
-#include "app/AppControl.h"
-#include "app/ConstString.h"
+#include "app/kit/AppControl.h"
+#include "app/kit/TipsControl.h"
+#include "app/state/ConstString.h"
 #include "app/views/HallControl.h"
-#include "app/views/TipsControl.h"
 #include "device/KelvoDeviceAndroid.h"
 #include "engine/ui/UISprite.h"
 

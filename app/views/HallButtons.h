@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "app/AppGlobal.h"
-#include "app/views/KelvoButtonBase.h"
+#include "app/kit/KelvoButtonBase.h"
+#include "app/state/AppGlobal.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/UILabel.h"
 

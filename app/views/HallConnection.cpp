@@ -1,11 +1,11 @@
 // HallControl: the machine kind, the scan and its list, binding, and the link watched every frame.
 
-#include "app/AppPrefs.h"
-#include "app/ConstString.h"
+#include "app/kit/TipsControl.h"
+#include "app/state/AppPrefs.h"
+#include "app/state/ConstString.h"
 #include "app/views/FoundDeviceList.h"
 #include "app/views/HallControl.h"
 #include "app/views/HallNameFilter.h"
-#include "app/views/TipsControl.h"
 #include "device/KelvoDeviceAndroid.h"
 #include "device/KelvoGlobal.h"
 #include "engine/core/GameObject.h"

@@ -3,13 +3,13 @@
 
 #include "app/views/HallControl.h"
 
-#include "app/AppControl.h"
-#include "app/AppPrefs.h"
-#include "app/ConstString.h"
 #include "app/backend/AppPhp.h"
 #include "app/backend/AppUrl.h"
-#include "app/views/AssetBundleControl.h"
-#include "app/views/TipsControl.h"
+#include "app/kit/AppControl.h"
+#include "app/kit/AssetBundleControl.h"
+#include "app/kit/TipsControl.h"
+#include "app/state/AppPrefs.h"
+#include "app/state/ConstString.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"

@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "app/AppGlobal.h"
 #include "app/backend/AccountViews.h"
-#include "app/views/BaseView.h"
+#include "app/kit/BaseView.h"
+#include "app/state/AppGlobal.h"
 #include "app/views/HallButtons.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Ref.h"

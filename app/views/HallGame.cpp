@@ -3,10 +3,10 @@
 
 #include <array>
 
-#include "app/ConstString.h"
-#include "app/views/AssetBundleControl.h"
+#include "app/kit/AssetBundleControl.h"
+#include "app/kit/TipsControl.h"
+#include "app/state/ConstString.h"
 #include "app/views/HallControl.h"
-#include "app/views/TipsControl.h"
 #include "device/KelvoDeviceAndroid.h"
 #include "engine/core/SceneManager.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/AppGlobal.h"
+#include "app/state/AppGlobal.h"
 
 class HallNameFilter {
 public:

@@ -4,10 +4,10 @@
 
 #include <array>
 
+#include "app/kit/ViewBuilder.h"
 #include "app/views/DeviceButtons.h"
 #include "app/views/HallControl.h"
 #include "app/views/PetControl.h"
-#include "app/views/ViewBuilder.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"

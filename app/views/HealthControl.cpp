@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "app/AppGlobal.h"
+#include "app/state/AppGlobal.h"
 #include "engine/core/Log.h"
 #include "engine/text/NumberFormat.h"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "app/views/BaseView.h"
+#include "app/kit/BaseView.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/ui/UILabel.h"

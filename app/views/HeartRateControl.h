@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/views/BaseView.h"
+#include "app/kit/BaseView.h"
 #include "engine/charts/LineChart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/InstanceSlot.h"

@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/AppSettings.h"
+#include "app/state/AppSettings.h"
 #include "app/views/HttpContorller.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"

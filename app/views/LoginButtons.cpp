@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/AppControl.h"
+#include "app/kit/AppControl.h"
 #include "app/views/LoginControl.h"
 #include "engine/core/Time.h"
 

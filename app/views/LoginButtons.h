@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/views/KelvoButtonBase.h"
+#include "app/kit/KelvoButtonBase.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/ui/EventList.h"

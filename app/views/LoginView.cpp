@@ -1,7 +1,7 @@
 // The template of the login view: phone and code inputs with the SMS-code button, the login
 // button, the consent toggle with the link to the agreement, and the messaging-service panel.
 
-#include "app/AppTemplates.h"
+#include "app/views/AppTemplates.h"
 #include "app/views/LoginControl.h"
 #include "app/views/LoginViewParts.h"
 #include "engine/core/Templates.h"

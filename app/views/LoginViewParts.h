@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/views/ViewBuilder.h"
+#include "app/kit/ViewBuilder.h"
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/UIInput.h"

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Loop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
@@ -129,3 +130,10 @@ void PetControl::PlayOnce(const std::shared_ptr<const engine::AudioClip>& clip) 
     audioSource->SetClip(clip);
     audioSource->Play();
 }
+
+namespace {
+
+// Every engine reset lets the pet greet again.
+const engine::ResetHook resetPetGreeting{[] { PetControl::sayHi = true; }};
+
+}  // namespace

@@ -1,7 +1,7 @@
 #pragma once
 // The buttons of the registration view: register, and take or pick a head photo.
 
-#include "app/views/KelvoButtonBase.h"
+#include "app/kit/KelvoButtonBase.h"
 
 // Sends the registration form after its checks.
 class SendRegisterButton : public KelvoButtonBase {

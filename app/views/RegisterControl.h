@@ -8,8 +8,8 @@
 #include <string>
 
 #include "app/backend/AccountViews.h"
-#include "app/views/BaseView.h"
-#include "app/views/KelvoButtonBase.h"
+#include "app/kit/BaseView.h"
+#include "app/kit/KelvoButtonBase.h"
 #include "app/views/LoginButtons.h"
 #include "engine/core/InstanceSlot.h"
 #include "engine/core/Ref.h"

@@ -1,7 +1,7 @@
 // The template of the registration view: the head picture with the photo button, the profile
 // inputs, the gender toggles, the code row, and the register and cancel buttons.
 
-#include "app/views/GenericButtons.h"
+#include "app/kit/GenericButtons.h"
 #include "app/views/LoginViewParts.h"
 #include "app/views/RegisterButtons.h"
 #include "app/views/RegisterControl.h"

@@ -7,12 +7,22 @@
 //   void OnDestroy() override { Instance.Clear(this); }
 //   ...
 //   if (auto* view = LoginView::Instance.get()) view->ShowCode();
+//
+// A slot empties itself at every Loop::Reset, so it must be static (it registers its own address).
+
+#include "engine/core/Loop.h"
 
 namespace engine {
 
 template <class T>
 class InstanceSlot {
 public:
+    InstanceSlot() {
+        Loop::AddResetHook([this] { Reset(); });
+    }
+    InstanceSlot(const InstanceSlot&) = delete;
+    InstanceSlot& operator=(const InstanceSlot&) = delete;
+
     void Set(T* instance) { instance_ = instance; }
     // Clears the slot only if it still holds this instance (a newer one may have taken it).
     void Clear(const T* instance) {

@@ -48,4 +48,15 @@ private:
     static void RunFixedSteps();
 };
 
+// Registers the reset of one process-wide state (a `…Global`, a family's statics) with the loop,
+// at static initialisation, in the source file that defines the state:
+//
+//   const engine::ResetHook resetAppGlobal{&AppGlobal::ResetToDefaults};
+//
+// so that every Loop::Reset returns it to its initial values without a list kept by hand.
+class ResetHook {
+public:
+    explicit ResetHook(std::function<void()> reset) { Loop::AddResetHook(std::move(reset)); }
+};
+
 }  // namespace engine

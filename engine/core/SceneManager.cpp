@@ -58,15 +58,21 @@ std::vector<std::shared_ptr<AsyncOperation::State>>& SceneManager::BackgroundLoa
     return loads;
 }
 
-void SceneManager::Register(std::string name, Builder builder) {
-    auto& entries = scenes().entries;
-    for (auto& entry : entries) {
-        if (entry.name == name) {
-            entry.builder = std::move(builder);
-            return;
-        }
+bool SceneManager::Register(std::string name, Builder builder) {
+    if (Has(name)) {
+        Log::Error("core", "a scene named \"" + name + "\" is registered already");
+        return false;
     }
-    entries.push_back({std::move(name), std::move(builder)});
+    scenes().entries.push_back({std::move(name), std::move(builder)});
+    return true;
+}
+
+void SceneManager::Replace(std::string name, Builder builder) {
+    int index = BuildIndexOf(name);
+    if (index < 0)
+        scenes().entries.push_back({std::move(name), std::move(builder)});
+    else
+        scenes().entries[static_cast<std::size_t>(index)].builder = std::move(builder);
 }
 
 bool SceneManager::Has(std::string_view name) {

@@ -46,8 +46,12 @@ class SceneManager {
 public:
     using Builder = std::function<void()>;
 
-    // Adds a scene at the end of the build order (a second registration replaces the builder).
-    static void Register(std::string name, Builder builder);
+    // Adds a scene at the end of the build order; a name that is registered already is refused
+    // with an error line.
+    static bool Register(std::string name, Builder builder);
+    // Puts a builder in the place of a registered scene's, keeping its build index (a test's
+    // stand-in for a real scene).
+    static void Replace(std::string name, Builder builder);
     [[nodiscard]] static bool Has(std::string_view name);
     [[nodiscard]] static int sceneCountInBuildSettings();
     [[nodiscard]] static int BuildIndexOf(std::string_view name);

@@ -16,7 +16,14 @@ std::map<std::string, Templates::Builder, std::less<>>& builders() {
 
 }  // namespace
 
-void Templates::Register(std::string name, Builder builder) {
+bool Templates::Register(std::string name, Builder builder) {
+    auto [it, added] = builders().try_emplace(std::move(name), std::move(builder));
+    if (!added)
+        Log::Error("core", "a template named \"" + it->first + "\" is registered already");
+    return added;
+}
+
+void Templates::Replace(std::string name, Builder builder) {
     builders()[std::move(name)] = std::move(builder);
 }
 

@@ -17,7 +17,11 @@ class Templates {
 public:
     using Builder = std::function<GameObject&(Transform* parent)>;
 
-    static void Register(std::string name, Builder builder);
+    // Refuses, with an error line, a name that is registered already: two builders of one name
+    // would make the tree depend on which registered last.
+    static bool Register(std::string name, Builder builder);
+    // Puts a builder in the place of a registered one (a test's stand-in for a real template).
+    static void Replace(std::string name, Builder builder);
     [[nodiscard]] static bool Has(std::string_view name);
     // The new tree's root, or none (with an error line) for an unknown name.
     static GameObject* Instantiate(std::string_view name, Transform* parent = nullptr);

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/AppPrefs.h"
-#include "apps/SceneRegistry.h"
+#include "app/state/AppPrefs.h"
+#include "apps/scenes/SceneRegistry.h"
 #include "engine/core/Files.h"
 #include "engine/core/Input.h"
 #include "engine/core/Prefs.h"

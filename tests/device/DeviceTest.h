@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppGlobal.h"
+#include "app/state/AppGlobal.h"
 #include "device/KelvoDeviceAndroid.h"
 #include "device/KelvoGlobal.h"
 #include "engine/core/GameObject.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppControl.h"
-#include "app/AppGlobal.h"
-#include "app/AppPrefs.h"
-#include "app/ConstString.h"
 #include "app/backend/SessionToken.h"
+#include "app/kit/AppControl.h"
+#include "app/state/AppGlobal.h"
+#include "app/state/AppPrefs.h"
+#include "app/state/ConstString.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Prefs.h"
 #include "engine/text/Clock.h"

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "app/AppControl.h"
-#include "app/AppGlobal.h"
-#include "app/AppPrefs.h"
 #include "app/backend/SessionToken.h"
 #include "app/backend/StatisticsOutbox.h"
+#include "app/kit/AppControl.h"
+#include "app/state/AppGlobal.h"
+#include "app/state/AppPrefs.h"
 #include "device/KelvoGlobal.h"
 #include "engine/core/Files.h"
 #include "engine/core/Loop.h"

@@ -3,11 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/AppControl.h"
-#include "app/AppGlobal.h"
-#include "app/AppScene.h"
-#include "app/AppSettings.h"
-#include "app/views/TipsControl.h"
+#include "app/kit/AppControl.h"
+#include "app/kit/TipsControl.h"
+#include "app/state/AppGlobal.h"
+#include "app/state/AppSettings.h"
+#include "app/views/AppScene.h"
+#include "apps/scenes/SceneRegistry.h"
 #include "device/KelvoDeviceAndroid.h"
 #include "device/KelvoGlobal.h"
 #include "engine/core/SceneManager.h"
@@ -25,10 +26,6 @@ class PlainView : public engine::Component {};
 void PhpTest::SetUp() {
     EngineTest::SetUp();
     ViewCalls().clear();
-    AccountViews::ResetAll();
-    AppControl::hooks = {};
-    KelvoGlobal::ResetToDefaults();
-    KelvoDeviceAndroid::ResetToDefaults();
     plugin = std::make_shared<standins::SimulatedPlugin>();
     engine::HostBridge::Install(plugin);
     UseBackend(StartBackend());
@@ -38,7 +35,6 @@ void PhpTest::SetUp() {
 
 void PhpTest::TearDown() {
     engine::HostBridge::Uninstall();
-    AppControl::hooks = {};
     EngineTest::TearDown();
 }
 
@@ -51,8 +47,7 @@ void PhpTest::UseBackend(int port) {
 }
 
 void PhpTest::StartAppScene() {
-    AppScene::Register();
-    AppPhp::RegisterTemplate();
+    RegisterApplicationScenes();
     EXPECT_TRUE(engine::SceneManager::LoadSceneImmediately(AppScene::kName));
     Step();
     EXPECT_NE(AppPhp::Instance.get(), nullptr);

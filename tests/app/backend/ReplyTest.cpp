@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/AppGlobal.h"
-#include "app/ConstString.h"
 #include "app/backend/AppUrl.h"
 #include "app/backend/SessionToken.h"
+#include "app/state/AppGlobal.h"
+#include "app/state/ConstString.h"
 #include "engine/web/WebTransport.h"
 #include "tests/app/backend/PhpTest.h"
 #include "tests/support/http/WebSteps.h"

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/AppGlobal.h"
 #include "app/backend/AppUrl.h"
 #include "app/backend/SessionToken.h"
+#include "app/state/AppGlobal.h"
 #include "engine/core/Application.h"
 #include "tests/app/backend/PhpTest.h"
 

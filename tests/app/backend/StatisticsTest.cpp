@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "app/AppGlobal.h"
 #include "app/backend/AppUrl.h"
 #include "app/backend/SessionToken.h"
 #include "app/backend/StatisticsOutbox.h"
+#include "app/state/AppGlobal.h"
 #include "device/KelvoGlobal.h"
 #include "engine/core/Files.h"
 #include "engine/web/WebTransport.h"

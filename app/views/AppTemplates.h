@@ -1,0 +1,24 @@
+#pragma once
+// The templates the application scene is wired with, by name, and the registration of those built
+// here. The tab views of other families register themselves under these names; the composition
+// root fills what nobody registered with placeholders.
+
+class AppTemplates {
+public:
+    static constexpr const char* tipsView = "TipsView";
+    static constexpr const char* php = "AppPhp";
+    static constexpr const char* device = "KelvoDeviceAndroid";
+    static constexpr const char* loginView = "LoginView";
+    static constexpr const char* registerView = "RegisterView";
+    static constexpr const char* agreementView = "AgreementView";
+    static constexpr const char* hallView = "HallView";
+    static constexpr const char* shopView = "ShopView";
+    static constexpr const char* rankView = "RankView";
+    static constexpr const char* personalView = "PersonalView";
+    static constexpr const char* classView = "ClassView";
+
+    // Registers the templates of this library (again after an engine reset).
+    static void Register();
+
+    AppTemplates() = delete;
+};

@@ -1,0 +1,26 @@
+#include "apps/scenes/SceneRegistry.h"
+
+#include "app/views/AppScene.h"
+#include "app/views/AppTemplates.h"
+#include "app/views/DeviceTestScenes.h"
+#include "app/views/HttpTestLoader.h"
+#include "apps/scenes/ModeScenes.h"
+#include "apps/scenes/Placeholders.h"
+
+namespace {
+
+void RegisterPlaceholders() {
+    for (const char* view : {AppTemplates::shopView, AppTemplates::rankView, AppTemplates::personalView,
+                             AppTemplates::classView})
+        PlaceholderView::RegisterIfMissing(view);
+    ModeScenes::Register();
+}
+
+}  // namespace
+
+void RegisterApplicationScenes() {
+    AppScene::Register();
+    DeviceTestScenes::Register();
+    HttpTestLoader::RegisterScene();
+    RegisterPlaceholders();
+}
