@@ -25,15 +25,20 @@ function(pelmar_library name)
   target_link_libraries(${name} PUBLIC pelmar_options ${ARG_DEPS})
 endfunction()
 
-# pelmar_tests(NAME [DEPS dep...]): one GoogleTest binary of every .cpp in the calling folder,
-# registered with ctest as one test.
+# pelmar_tests(NAME [THREADS] [DEPS dep...]): one GoogleTest binary of every .cpp in the calling
+# folder, registered with ctest as one test. THREADS marks a binary whose code runs threads (servers,
+# game clients): it gets the label "threads", which the ThreadSanitizer pass of CI runs.
 function(pelmar_tests name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "THREADS" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE pelmar_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  if(ARG_THREADS)
+    set_tests_properties(${name} PROPERTIES LABELS threads)
+    set_property(GLOBAL APPEND PROPERTY PELMAR_THREAD_TESTS ${name})
+  endif()
 endfunction()
 
 # pelmar_folder(DIR): adds a folder of the tree; a folder that has no CMakeLists.txt yet is skipped
@@ -44,4 +49,10 @@ function(pelmar_folder dir)
   else()
     message(STATUS "skipping ${dir}: no CMakeLists.txt yet")
   endif()
+endfunction()
+
+# A target "thread_tests" that builds only the binaries marked THREADS (the ThreadSanitizer pass).
+function(pelmar_thread_tests_target)
+  get_property(tests GLOBAL PROPERTY PELMAR_THREAD_TESTS)
+  add_custom_target(thread_tests DEPENDS ${tests})
 endfunction()
