@@ -8,10 +8,9 @@
 #include <string>
 #include <string_view>
 
-namespace engine {
+#include "engine/core/Fwd.h"
 
-class GameObject;
-class Transform;
+namespace engine {
 
 class Templates {
 public:

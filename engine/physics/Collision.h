@@ -4,15 +4,14 @@
 
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
 
 class CharacterController;
 class Collider;
-class GameObject;
 class Rigidbody;
-class Transform;
 
 struct ContactPoint {
     Vector3 point;

@@ -1,6 +1,7 @@
 #pragma once
 // World-wide physics settings and queries. The simulation runs in the engine's fixed step.
 
+#include "engine/core/Fwd.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/LayerMask.h"
@@ -9,7 +10,6 @@ namespace engine {
 
 class Collider;
 class Rigidbody;
-class Transform;
 
 struct RaycastHit {
     Vector3 point;

@@ -1,3 +1,17 @@
+// The physics world: the engine's colliders, bodies and character controllers mirrored into one
+// Bullet world, stepped at the fixed step, with trigger and collision events sent back by name.
+//
+// Sections, in file order:
+//   Entries        ColliderEntry and BodyEntry: what the world keeps of each collider and body
+//   Helpers        shape building, scaling, layer masks and pair records (anonymous namespace)
+//   Lifetime       the one world, its Bullet objects and its reset between scenes and tests
+//   Registration   colliders and bodies joining, changing and leaving
+//   Keeping Bullet up to date
+//                  reconciling which collider shapes which body, rebuilding shapes, copying
+//                  poses in before a step and out after it
+//   The fixed step stepping, collecting contacts and overlaps, reporting enter/stay/exit
+//   Queries        ray casts, controller sweeps and depenetration
+
 #include "engine/physics/PhysicsWorld.h"
 
 #include <BulletCollision/CollisionShapes/btEmptyShape.h>

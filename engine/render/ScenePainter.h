@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/core/Fwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
@@ -17,9 +18,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
-class GameObject;
 class HeightFieldCollider;
-class Transform;
 
 class ScenePainter {
 public:

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+#include "engine/core/Fwd.h"
 
-class Transform;
+namespace engine {
 
 enum class LayoutSorting { None, Alphabetic, Custom };
 

@@ -7,13 +7,12 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
-
-class Transform;
 
 class UIPanel : public Component {
 public:

@@ -7,13 +7,12 @@
 // height, whatever its pixel count.
 
 #include "engine/core/Component.h"
+#include "engine/core/Fwd.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
-
-class Transform;
 
 class UIRoot : public Component {
 public:

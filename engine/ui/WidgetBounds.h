@@ -4,11 +4,10 @@
 
 #include <optional>
 
+#include "engine/core/Fwd.h"
 #include "engine/math/Rect.h"
 
 namespace engine {
-
-class Transform;
 
 class WidgetBounds {
 public:
