@@ -66,7 +66,7 @@ void AppControl::EnsurePersistentObject(const std::string& objectName, const std
     if (engine::GameObject::Find(objectName))
         return;
     if (!engine::Templates::Has(objectTemplate)) {
-        engine::Log::Error("state", "AppControl: no template for the object " + objectName);
+        engine::Log::Error("kit", "AppControl: no template for the object " + objectName);
         return;
     }
     engine::Templates::Instantiate(objectTemplate)->SetName(objectName);
@@ -78,7 +78,7 @@ void AppControl::ChangeView(const std::string& next, bool reset) {
     if (next.empty() || IsCurrentView(next))
         return;
     if (!engine::Templates::Has(next)) {
-        engine::Log::Warning("state", "AppControl: no view template " + next);
+        engine::Log::Warning("kit", "AppControl: no view template " + next);
         return;
     }
     if (reset) {
@@ -95,7 +95,7 @@ void AppControl::ChangeViewStay(const std::string& next) {
     if (next.empty())
         return;
     if (!engine::Templates::Has(next)) {
-        engine::Log::Warning("state", "AppControl: no view template " + next);
+        engine::Log::Warning("kit", "AppControl: no view template " + next);
         return;
     }
     StackCurrentView();
@@ -129,7 +129,7 @@ engine::GameObject* AppControl::CreateView(const std::string& viewTemplate) {
         return nullptr;
     view->SetName(viewTemplate);
     view->transform().SetLocalScale(engine::Vector3::one());
-    engine::Log::Info("state", "AppControl: showing " + viewTemplate);
+    engine::Log::Info("kit", "AppControl: showing " + viewTemplate);
     return view;
 }
 
@@ -171,7 +171,7 @@ void AppControl::Logoff() {
     if (hooks.checkUserLogoff)
         StartRoutine(hooks.checkUserLogoff(AppGlobal::userid));
     else
-        engine::Log::Warning("state", "AppControl: no back-end client, the logoff was not sent");
+        engine::Log::Warning("kit", "AppControl: no back-end client, the logoff was not sent");
     InitUserData();
     InitView();
     RAMCollect();
@@ -234,7 +234,7 @@ void AppControl::GetAppVersion() {
             }
         }
     }
-    engine::Log::Warning("state", "AppControl: the back-end client has no version check");
+    engine::Log::Warning("kit", "AppControl: the back-end client has no version check");
 }
 
 namespace {

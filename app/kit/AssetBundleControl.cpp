@@ -54,12 +54,12 @@ void AssetBundleControl::CreateDirectory(const std::string& subPath) {
     const std::filesystem::path folder = AppGlobal::abSavePath + subPath;
     std::error_code error;
     if (!std::filesystem::exists(folder, error) && !std::filesystem::create_directories(folder, error))
-        engine::Log::Error("views", "cannot create " + folder.string() + ": " + error.message());
+        engine::Log::Error("kit", "cannot create " + folder.string() + ": " + error.message());
 }
 
 bool AssetBundleControl::CheckFileExist(const std::string& path, const std::string& subpath,
                                         const std::string& name) {
-    engine::Log::Info("views", "path + subpath + name:" + path + " " + subpath + " " + name);
+    engine::Log::Info("kit", "path + subpath + name:" + path + " " + subpath + " " + name);
     return engine::Files::Exists(path + subpath + name);
 }
 
@@ -67,7 +67,7 @@ bool AssetBundleControl::SaveLocalFile(const std::string& path, const std::strin
                                        const std::string& name, std::span<const std::uint8_t> data,
                                        std::size_t length) {
     if (length > data.size()) {
-        engine::Log::Warning("views", "bundle " + name + ": " + std::to_string(length) + " bytes asked, " +
+        engine::Log::Warning("kit", "bundle " + name + ": " + std::to_string(length) + " bytes asked, " +
                                           std::to_string(data.size()) + " there");
         length = data.size();
     }
@@ -77,7 +77,7 @@ bool AssetBundleControl::SaveLocalFile(const std::string& path, const std::strin
 
 engine::Routine AssetBundleControl::DownloadSceneAsset(std::string subpath, std::string name) {
     const std::string url = AppGlobal::abDownloadUrl + subpath + name;
-    engine::Log::Info("views", "url:" + url);
+    engine::Log::Info("kit", "url:" + url);
     Download& download = tracked();
     const unsigned long long serial = ++download.serial;
     download.request = engine::WebRequest::Get(url);
@@ -85,7 +85,7 @@ engine::Routine AssetBundleControl::DownloadSceneAsset(std::string subpath, std:
     engine::WebRequest request = *download.request;
     co_await request;
     if (request.isError()) {
-        engine::Log::Error("views", "Download Error:" + request.error());
+        engine::Log::Error("kit", "Download Error:" + request.error());
         Finish(serial, false);
         co_return;
     }
@@ -94,7 +94,7 @@ engine::Routine AssetBundleControl::DownloadSceneAsset(std::string subpath, std:
     std::string problem;
     if (!engine::BundleFile::Read(request.text(), problem)) {
         // Nothing is kept, so the next start of the scene offers the download again.
-        engine::Log::Error("views", "Download Error:" + problem);
+        engine::Log::Error("kit", "Download Error:" + problem);
         Finish(serial, false);
         co_return;
     }
@@ -138,7 +138,7 @@ engine::Routine AssetBundleControl::TestLoadLocalFile(std::string subpath, std::
 
 engine::Routine AssetBundleControl::LoadBundleScene(std::string path, std::string loadscene) {
     ClearAB();
-    engine::Log::Info("views", "path:" + path);
+    engine::Log::Info("kit", "path:" + path);
     const engine::AssetBundleCreateRequest request = engine::AssetBundle::LoadFromFileAsync(path);
     co_await request;
     AppGlobal::ab = request.assetBundle();
@@ -146,12 +146,12 @@ engine::Routine AssetBundleControl::LoadBundleScene(std::string path, std::strin
         // A file that does not load would fail the same way every time: it goes, and the next
         // start of the scene offers the download again.
         if (engine::Files::Remove(path))
-            engine::Log::Warning("views", "bundle " + path + " deleted");
+            engine::Log::Warning("kit", "bundle " + path + " deleted");
         TipsControl::Tip(ConstString::LoadFail);
         co_return;
     }
     if (!engine::SceneManager::Has(loadscene)) {
-        engine::Log::Error("views", "bundle " + path + ": no scene " + loadscene);
+        engine::Log::Error("kit", "bundle " + path + ": no scene " + loadscene);
         ClearAB();
         TipsControl::Tip(ConstString::LoadFail);
         co_return;

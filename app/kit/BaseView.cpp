@@ -107,7 +107,7 @@ void BaseView::ComplexResizeUI(float ratio) {
     }
     for (std::size_t i = 0; i < changePositionObjs.size(); ++i) {
         if (i >= changePositions.size()) {
-            engine::Log::Warning("views", "BaseView: " + name() + " lists more moved nodes than offsets");
+            engine::Log::Warning("kit", "BaseView: " + name() + " lists more moved nodes than offsets");
             break;
         }
         if (const auto& node = changePositionObjs[i])

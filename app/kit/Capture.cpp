@@ -31,5 +31,5 @@ engine::Routine Capture::IECaptrueScreen(std::string imagepath) {
     const std::vector<std::uint8_t> jpeg = screen.EncodeToJPG();
     const std::string_view contents(reinterpret_cast<const char*>(jpeg.data()), jpeg.size());
     if (jpeg.empty() || !engine::Files::WriteAtomically(imagepath, contents))
-        engine::Log::Warning("views", "Capture: could not write the screenshot " + imagepath);
+        engine::Log::Warning("kit", "Capture: could not write the screenshot " + imagepath);
 }

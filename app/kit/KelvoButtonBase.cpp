@@ -98,7 +98,7 @@ void KelvoButtonBase::UpdateSelectStatus() {
 }
 
 void KelvoButtonBase::DoOnClick() {
-    engine::Log::Info("views", "DoOnClick");
+    engine::Log::Info("kit", "DoOnClick");
 }
 
 engine::Routine KelvoButtonBase::IEWait(float length) {

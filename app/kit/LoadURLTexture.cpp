@@ -92,7 +92,7 @@ bool LoadURLTexture::Exits(std::string_view url) {
 
 void LoadURLTexture::Save(const engine::WebRequest& download) {
     if (!download.done() || download.isError()) {
-        engine::Log::Warning("views", "LoadURLTexture: a download that did not finish is not cached");
+        engine::Log::Warning("kit", "LoadURLTexture: a download that did not finish is not cached");
         return;
     }
     Save(download.url(), download.bytes());
@@ -105,7 +105,7 @@ void LoadURLTexture::Save(std::string_view path, std::span<const std::uint8_t> b
     const std::string file = Path(path);
     const std::string_view contents(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (!engine::Files::WriteAtomically(file, contents))
-        engine::Log::Warning("views", "LoadURLTexture: could not cache a picture in " + file);
+        engine::Log::Warning("kit", "LoadURLTexture: could not cache a picture in " + file);
 }
 
 void LoadURLTexture::Base64ToImg(engine::UITexture* texture, std::string_view base64, bool /*active*/) {
