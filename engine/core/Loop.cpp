@@ -82,7 +82,7 @@ void Loop::Step(float seconds) {
     RunSystems(FramePhase::EndOfFrame);
     runtime.EndFrame();
     SceneManager::ApplyPendingLoad();
-    Prefs::Save();
+    Prefs::SaveChanges();
     if (Application::quitRequested())
         Shutdown();
 }
