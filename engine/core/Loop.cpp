@@ -61,6 +61,7 @@ void Loop::RunFixedSteps() {
     }
 }
 
+// The phases, in the order described at the top of Loop.h.
 void Loop::Step(float seconds) {
     Runtime& runtime = Runtime::Get();
     Time::BeginFrame(seconds);
