@@ -2,17 +2,19 @@
 // A behaviour on a GameObject. Components are made only through GameObject::AddComponent and
 // live until the end of the frame in which they (or their object) are destroyed.
 //
-// Lifecycle (the runtime calls the hooks):
+// Lifecycle (the runtime calls the hooks; where each runs within a frame is told in Loop.h):
 // - Awake once, when the object is first active; a scene or template build awakes all of its
 //   components before it enables any of them.
 // - OnEnable on every activation of an awake, enabled component; OnDisable on the way back.
-// - Start once, before the first Update; then Update, LateUpdate and FixedUpdate while the object is
-//   active and the component enabled.
+// - Start once, before the first per-frame hook; then the per-frame hooks (Update, LateUpdate,
+//   FixedUpdate, OnGUI) while the object is active and the component enabled.
 // - OnDestroy at the end of the frame of Destroy (only if it was awake).
 // Classes may declare `static constexpr int kExecutionOrder = N;` (lower runs first; equal orders
 // run in creation order).
 
 #include <any>
+#include <concepts>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +31,9 @@ class Transform;
 class Collider;
 struct Collision;
 struct ControllerColliderHit;
+namespace detail {
+struct RoutineEntry;
+}
 
 class Component : public Object {
 public:
@@ -94,7 +99,7 @@ protected:
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
-    // The immediate-mode overlay pass, once per frame after the late updates.
+    // The immediate-mode overlay pass, once per frame.
     virtual void OnGUI() {}
 
     virtual void OnTriggerEnter(Collider& /*other*/) {}
@@ -111,15 +116,55 @@ private:
     friend class MethodTable;
     friend class PhysicsEvents;
 
+    // The hooks the frame calls on every live component. A phase visits only the components whose
+    // class has a body of its own for its hook.
+    enum class FrameHook : unsigned { Update, LateUpdate, FixedUpdate, OnGUI };
+    static constexpr std::size_t kFrameHookCount = 4;
+    static constexpr unsigned kEveryFrameHook = (1u << kFrameHookCount) - 1;
+    [[nodiscard]] static constexpr unsigned Bit(FrameHook hook) { return 1u << static_cast<unsigned>(hook); }
+    // The frame hooks T has a body of its own for. Named through T, a hook that T only inherits is
+    // Component's own (reachable here); one that T or a base in between declares is either out of
+    // reach from here or of another class, so it counts as T's own.
+    template <class T>
+    [[nodiscard]] static constexpr unsigned FrameHooksOf();
+
     GameObject* gameObject_;
     int executionOrder_ = 0;
     unsigned long long serial_ = 0;
+    unsigned frameHooks_ = kEveryFrameHook;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool enableNotified_ = false;  // OnEnable was called and OnDisable not yet
-    bool registered_ = false;      // in the runtime's update list
+    bool registered_ = false;      // in the runtime's update lists
+    // The runtime's index of this component's routines (in start order) and of its timed calls:
+    // every call made before the order number `callsCancelledBefore_` is cancelled.
+    std::vector<detail::RoutineEntry*> routines_;
+    unsigned long long callsCancelledBefore_ = 0;
 };
+
+template <class T>
+constexpr unsigned Component::FrameHooksOf() {
+    using Hook = void (Component::*)();
+    unsigned hooks = 0;
+    if constexpr (!requires {
+                      { &T::Update } -> std::same_as<Hook>;
+                  })
+        hooks |= Bit(FrameHook::Update);
+    if constexpr (!requires {
+                      { &T::LateUpdate } -> std::same_as<Hook>;
+                  })
+        hooks |= Bit(FrameHook::LateUpdate);
+    if constexpr (!requires {
+                      { &T::FixedUpdate } -> std::same_as<Hook>;
+                  })
+        hooks |= Bit(FrameHook::FixedUpdate);
+    if constexpr (!requires {
+                      { &T::OnGUI } -> std::same_as<Hook>;
+                  })
+        hooks |= Bit(FrameHook::OnGUI);
+    return hooks;
+}
 
 }  // namespace engine
 

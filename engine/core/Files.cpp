@@ -8,34 +8,45 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 
 namespace engine {
 
-std::optional<std::string> Files::Read(const std::string& path) {
+std::optional<std::string> Files::Read(const std::string& path, std::size_t maxBytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::ostringstream contents;
-    contents << in.rdbuf();
+    std::string contents;
+    std::string chunk(64 * 1024, '\0');
+    while (in) {
+        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
+        contents.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (contents.size() > maxBytes)
+            return std::nullopt;  // stop here rather than read a file of any size
+    }
     if (in.bad())
         return std::nullopt;
-    return contents.str();
+    return contents;
 }
 
 bool Files::WriteAtomically(const std::string& path, std::string_view contents) {
+    if (auto failure = TryWriteAtomically(path, contents)) {
+        Log::Error("core", "cannot write " + path + ": " + *failure);
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::string> Files::TryWriteAtomically(const std::string& path, std::string_view contents) {
     std::error_code error;
     auto folder = std::filesystem::path(path).parent_path();
     if (!folder.empty())
         std::filesystem::create_directories(folder, error);
     const std::string temporary = path + ".tmp";
     int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        Log::Error("core", "cannot write " + path + ": " + std::strerror(errno));
-        return false;
-    }
+    if (fd < 0)
+        return std::strerror(errno);
     ::fchmod(fd, 0600);  // an older temporary file may have had wider rights
     const char* data = contents.data();
     std::size_t left = contents.size();
@@ -54,11 +65,11 @@ bool Files::WriteAtomically(const std::string& path, std::string_view contents) 
     ok = ok && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        Log::Error("core", "cannot write " + path + ": " + std::strerror(errno));
+        std::string failure = std::strerror(errno);
         ::unlink(temporary.c_str());
-        return false;
+        return failure;
     }
-    return true;
+    return std::nullopt;
 }
 
 bool Files::Remove(const std::string& path) {

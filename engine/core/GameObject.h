@@ -65,6 +65,7 @@ public:
         detail::ConstructingOwner() = nullptr;
         T& component = *owned;
         component.executionOrder_ = detail::ExecutionOrderOf<T>();
+        component.frameHooks_ = Component::FrameHooksOf<T>();
         components_.push_back(std::move(owned));
         detail::RegisterComponent(component);
         return component;

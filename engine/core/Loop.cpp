@@ -61,6 +61,7 @@ void Loop::RunFixedSteps() {
     }
 }
 
+// The phases, in the order described at the top of Loop.h.
 void Loop::Step(float seconds) {
     Runtime& runtime = Runtime::Get();
     Time::BeginFrame(seconds);
@@ -82,7 +83,7 @@ void Loop::Step(float seconds) {
     RunSystems(FramePhase::EndOfFrame);
     runtime.EndFrame();
     SceneManager::ApplyPendingLoad();
-    Prefs::Save();
+    Prefs::SaveChanges();
     if (Application::quitRequested())
         Shutdown();
 }

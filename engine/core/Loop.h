@@ -1,11 +1,12 @@
 #pragma once
 // The frame. The executable drives it from the real clock; tests call Step with a fixed frame
-// time and never sleep. One frame, in order:
+// time and never sleep. This is the one description of the frame's phase order (Loop::Step runs
+// them); other headers point here. One frame, in order:
 //   time and input; FrameStart systems; Start of new components; fixed steps (FixedUpdate, then
-//   FixedStep systems, as often as the accumulated time asks); Update; AfterUpdate systems;
-//   routines; timed calls; LateUpdate; background scene loads; BeforeOverlay systems, OnGUI,
-//   AfterOverlay systems; end-of-frame routines; EndOfFrame systems; then destroys and scene
-//   switches take effect and changed preferences are written.
+//   FixedStep systems, as often as the accumulated time asks), then Start of the components they
+//   made; Update; AfterUpdate systems; routines; timed calls; LateUpdate; background scene loads;
+//   BeforeOverlay systems, OnGUI, AfterOverlay systems; end-of-frame routines; EndOfFrame systems;
+//   then destroys and scene switches take effect and changed preferences are written.
 // Engine modules (web, physics, audio, overlay, ...) hook in as systems without the core
 // knowing them; they stay registered across resets and get a reset hook of their own.
 

@@ -2,7 +2,10 @@
 // The local key-value preference store: integers, floats and texts by key. Kept in
 // "prefs.json" in the persistent data folder, written atomically with owner-only rights at the end
 // of a frame that changed something (and on Save). A missing or broken file reads as empty, with
-// one warning for a broken one; the next save replaces it.
+// one warning for a broken one (not JSON, not one object, nested too deeply, over 1 MiB, not a
+// file); the next save replaces it. A value the store would not have written (another kind, or
+// an integer out of the int range) is dropped with a warning. A failed write is logged once, kept
+// in memory and tried again after the next change or on Save.
 
 #include <string>
 #include <string_view>
@@ -26,6 +29,11 @@ public:
     [[nodiscard]] static std::string FilePath();
     // Forgets what was read, so the next access reads the file again (tests, a new data folder).
     static void Reload();
+
+private:
+    friend class Loop;
+    // The end of a frame: writes what changed, unless a write failed and nothing changed since.
+    static void SaveChanges();
 };
 
 }  // namespace engine

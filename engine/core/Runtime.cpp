@@ -1,6 +1,15 @@
+// The object runtime. Sections, in file order:
+//   Objects       objects and components made, scene and template builds, activation
+//   Destroys      marking, destroy hooks, freeing at the end of the frame, scene-wide destroys
+//   Frame phases  starts, the per-hook update lists, quit and pause, the end of the frame, reset
+//   Timed calls   Invoke, the timed-call phase, cancelling and queries
+//   Routines      starting, resuming, stopping and freeing routines
+// The loop calls the phases; their order within a frame is described in Loop.h.
+
 #include "engine/core/Runtime.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -16,6 +25,13 @@ template <class T, class Pred>
 void EraseIf(std::vector<T>& items, Pred pred) {
     items.erase(std::remove_if(items.begin(), items.end(), pred), items.end());
 }
+
+// A routine whose frame is gone and that is not on the stack: its entry can be freed.
+bool IsFreeable(const detail::RoutineEntry& entry) {
+    return !entry.handle && !entry.running;
+}
+
+constexpr double kNever = std::numeric_limits<double>::infinity();  // a time no clock reaches
 
 }  // namespace
 
@@ -150,6 +166,8 @@ void Runtime::ApplyActivation(GameObject& object) {
             NotifyEnabled(*c, true);
 }
 
+// --- Destroys ----------------------------------------------------------------------------
+
 void Runtime::RequestDestroy(Object& object, float delay) {
     if (delay > 0) {
         delayedDestroys_.push_back({Ref<Object>(&object), Time::timeAsDouble() + delay});
@@ -173,8 +191,10 @@ void Runtime::MarkForDestroy(Object& object) {
     }
 }
 
+// Everything here touches only this component's own routines and timed calls, through its index.
 void Runtime::RunDestroyHooks(Component& component) {
     StopRoutines(component, {});
+    DetachRoutines(component);
     CancelInvoke(component, {});
     NotifyEnabled(component, false);
     if (component.awoken_)
@@ -204,14 +224,7 @@ void Runtime::DestroyMarked() {
     if (doomedObjects.empty() && doomedComponents.empty())
         return;
 
-    auto gone = [](const Component* c) { return c->destroyRequested(); };
-    for (Component*& c : updateOrder_)
-        if (c && gone(c))
-            c = nullptr;
-    EraseIf(newComponents_, gone);
-    EraseIf(startQueue_, gone);
-    EraseIf(buildComponents_, gone);
-    EraseIf(timedCalls_, [&](const TimedCall& call) { return gone(call.owner); });
+    ForgetDestroyedComponents();
 
     // Refs read none from here on, also while the destructors run.
     for (GameObject* o : doomedObjects) {
@@ -226,15 +239,39 @@ void Runtime::DestroyMarked() {
         EraseIf(component->gameObject_->components_,
                 [&](const std::unique_ptr<Component>& c) { return c.get() == component; });
     }
+    // A parent that stays loses all its doomed children in one pass over its child list.
+    std::vector<Transform*> keptParents;
     for (GameObject* o : doomedObjects) {
         Transform& t = o->transform();
         if (t.parent_ && !t.parent_->gameObject().destroyRequested())
-            t.DetachFromParent();
+            keptParents.push_back(t.parent_);
         t.parent_ = nullptr;
         t.children_.clear();
-        EraseIf(buildObjects_, [&](GameObject* b) { return b == o; });
     }
+    std::sort(keptParents.begin(), keptParents.end());
+    keptParents.erase(std::unique(keptParents.begin(), keptParents.end()), keptParents.end());
+    for (Transform* parent : keptParents)
+        EraseIf(parent->children_,
+                [](const Transform* child) { return child->gameObject().destroyRequested(); });
+    EraseIf(buildObjects_, [](const GameObject* o) { return o->destroyRequested(); });
     EraseIf(objects_, [](const std::unique_ptr<GameObject>& o) { return o->destroyRequested(); });
+}
+
+// Takes the components that are about to be freed out of every list of the runtime.
+void Runtime::ForgetDestroyedComponents() {
+    auto gone = [](const Component* c) { return c->destroyRequested(); };
+    for (auto& order : hookOrder_) {
+        for (Component*& c : order) {
+            if (c && gone(c)) {
+                c = nullptr;  // a phase may be iterating this list; the end of the frame closes the hole
+                hookOrderHasHoles_ = true;
+            }
+        }
+    }
+    EraseIf(newComponents_, gone);
+    EraseIf(startQueue_, gone);
+    EraseIf(buildComponents_, gone);
+    EraseIf(timedCalls_, [&](const TimedCall& call) { return gone(call.owner); });
 }
 
 void Runtime::DestroySceneObjects() {
@@ -253,20 +290,26 @@ void Runtime::DestroyEverything() {
 
 // --- Frame phases ------------------------------------------------------------------------
 
+// The update order: execution order, then creation order; removed entries (none) go last.
+bool Runtime::RunsBefore(const Component* a, const Component* b) {
+    if (!a || !b)
+        return a != nullptr && b == nullptr;
+    if (a->executionOrder_ != b->executionOrder_)
+        return a->executionOrder_ < b->executionOrder_;
+    return a->serial_ < b->serial_;
+}
+
 void Runtime::MergeNewComponents() {
     if (newComponents_.empty())
         return;
-    for (Component* c : newComponents_) updateOrder_.push_back(c);
+    for (Component* c : newComponents_)
+        for (std::size_t hook = 0; hook < Component::kFrameHookCount; ++hook)
+            if (c->frameHooks_ & Component::Bit(static_cast<FrameHook>(hook)))
+                hookOrder_[hook].push_back(c);
     newComponents_.clear();
-    auto order = [](const Component* a, const Component* b) {
-        if (!a || !b)
-            return a != nullptr && b == nullptr;
-        if (a->executionOrder() != b->executionOrder())
-            return a->executionOrder() < b->executionOrder();
-        return a->serial_ < b->serial_;
-    };
-    if (!std::is_sorted(updateOrder_.begin(), updateOrder_.end(), order))
-        std::stable_sort(updateOrder_.begin(), updateOrder_.end(), order);
+    for (auto& order : hookOrder_)
+        if (!std::is_sorted(order.begin(), order.end(), RunsBefore))
+            std::stable_sort(order.begin(), order.end(), RunsBefore);
 }
 
 void Runtime::RunStarts() {
@@ -290,41 +333,52 @@ void Runtime::RunStarts() {
     MergeNewComponents();
 }
 
-template <class Hook>
-void Runtime::ForEachLive(Hook&& hook) {
-    ++updateDepth_;
-    for (std::size_t i = 0; i < updateOrder_.size(); ++i) {
-        Component* c = updateOrder_[i];
+template <class Call>
+void Runtime::ForEachLive(FrameHook hook, Call&& call) {
+    // By index, and re-reading the list: a hook may add components (they wait for the next merge)
+    // or destroy a scene at once (its entries become none).
+    const std::vector<Component*>& order = hookOrder_[static_cast<std::size_t>(hook)];
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        Component* c = order[i];
         if (c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_)
-            hook(*c);
+            call(*c);
     }
-    --updateDepth_;
 }
 
 void Runtime::RunFixedUpdates() {
-    ForEachLive([](Component& c) { c.FixedUpdate(); });
+    ForEachLive(FrameHook::FixedUpdate, [](Component& c) { c.FixedUpdate(); });
 }
 void Runtime::RunUpdates() {
-    ForEachLive([](Component& c) { c.Update(); });
+    ForEachLive(FrameHook::Update, [](Component& c) { c.Update(); });
 }
 void Runtime::RunLateUpdates() {
-    ForEachLive([](Component& c) { c.LateUpdate(); });
+    ForEachLive(FrameHook::LateUpdate, [](Component& c) { c.LateUpdate(); });
 }
 void Runtime::RunOverlay() {
-    ForEachLive([](Component& c) { c.OnGUI(); });
+    ForEachLive(FrameHook::OnGUI, [](Component& c) { c.OnGUI(); });
+}
+
+// Every registered component that is not destroyed yet, in the update order.
+std::vector<Component*> Runtime::AllComponentsInOrder() {
+    MergeNewComponents();
+    std::vector<Component*> all;
+    for (const auto& o : objects_)
+        for (const auto& c : o->components_)
+            if (c->registered_)
+                all.push_back(c.get());
+    std::sort(all.begin(), all.end(), RunsBefore);
+    return all;
 }
 
 void Runtime::NotifyQuit() {
-    MergeNewComponents();
-    for (Component* c : std::vector<Component*>(updateOrder_))
-        if (c && c->awoken_)
+    for (Component* c : AllComponentsInOrder())
+        if (c->awoken_)
             c->OnApplicationQuit();
 }
 
 void Runtime::NotifyPause(bool paused) {
-    MergeNewComponents();
-    for (Component* c : std::vector<Component*>(updateOrder_))
-        if (c && c->awoken_)
+    for (Component* c : AllComponentsInOrder())
+        if (c->awoken_)
             c->OnApplicationPause(paused);
 }
 
@@ -339,9 +393,12 @@ void Runtime::EndFrame() {
     }
     EraseIf(delayedDestroys_, [](const DelayedDestroy& d) { return !d.target; });
     DestroyMarked();
-    EraseIf(updateOrder_, [](const Component* c) { return c == nullptr; });
-    EraseIf(timedCalls_, [](const TimedCall& call) { return call.cancelled; });
-    EraseIf(routines_, [](const std::unique_ptr<RoutineEntry>& e) { return !e->handle && !e->running; });
+    // The lists are compacted only in frames that left something to remove.
+    if (std::exchange(hookOrderHasHoles_, false))
+        for (auto& order : hookOrder_) EraseIf(order, [](const Component* c) { return c == nullptr; });
+    if (std::exchange(timedCallsHaveCancelled_, false))
+        EraseIf(timedCalls_, [&](const TimedCall& call) { return IsCancelled(call); });
+    FreeFinishedRoutines();
 }
 
 void Runtime::Reset() {
@@ -350,10 +407,15 @@ void Runtime::Reset() {
             FinishRoutine(*entry);
     DestroyEverything();
     routines_.clear();
+    routinesHaveFinished_ = false;
+    waits_ = {};
     timedCalls_.clear();
+    nextCallDue_ = kNever;
+    timedCallsHaveCancelled_ = false;
     delayedDestroys_.clear();
     destroyQueue_.clear();
-    updateOrder_.clear();
+    for (auto& order : hookOrder_) order.clear();
+    hookOrderHasHoles_ = false;
     newComponents_.clear();
     startQueue_.clear();
     buildComponents_.clear();
@@ -370,15 +432,22 @@ void Runtime::Invoke(Component& owner, std::string_view method, float delay, flo
                                std::string(method) + "\"");
         return;
     }
-    timedCalls_.push_back(
-        {&owner, found, Time::timeAsDouble() + std::max(0.0f, delay), repeatRate, nextCallOrder_++});
+    const double due = Time::timeAsDouble() + std::max(0.0f, delay);
+    timedCalls_.push_back({&owner, found, due, repeatRate, nextCallOrder_++});
+    nextCallDue_ = std::min(nextCallDue_, due);
+}
+
+bool Runtime::IsCancelled(const TimedCall& call) const {
+    return call.cancelled || call.order < call.owner->callsCancelledBefore_;
 }
 
 void Runtime::RunTimedCalls() {
-    double now = Time::timeAsDouble();
+    const double now = Time::timeAsDouble();
+    if (now < nextCallDue_)
+        return;  // nothing is due yet: no need to look at every pending call
     std::vector<std::size_t> due;
     for (std::size_t i = 0; i < timedCalls_.size(); ++i)
-        if (!timedCalls_[i].cancelled && timedCalls_[i].due <= now)
+        if (timedCalls_[i].due <= now && !IsCancelled(timedCalls_[i]))
             due.push_back(i);
     std::sort(due.begin(), due.end(), [&](std::size_t a, std::size_t b) {
         const auto& x = timedCalls_[a];
@@ -386,12 +455,13 @@ void Runtime::RunTimedCalls() {
         return x.due != y.due ? x.due < y.due : x.order < y.order;
     });
     for (std::size_t i : due) {
-        if (timedCalls_[i].cancelled)
+        if (IsCancelled(timedCalls_[i]))
             continue;  // cancelled by an earlier call of this frame
         if (timedCalls_[i].repeatRate > 0) {
             timedCalls_[i].due += timedCalls_[i].repeatRate;
         } else {
             timedCalls_[i].cancelled = true;
+            timedCallsHaveCancelled_ = true;
         }
         Component& owner = *timedCalls_[i].owner;
         const Method& method = *timedCalls_[i].method;
@@ -404,24 +474,34 @@ void Runtime::RunTimedCalls() {
         if (routine.valid())
             StartRoutine(owner, std::move(routine), method.name);
     }
+    // Cancelled calls may still count here; that only makes a later frame look once more.
+    nextCallDue_ = kNever;
+    for (const TimedCall& call : timedCalls_)
+        if (!call.cancelled)
+            nextCallDue_ = std::min(nextCallDue_, call.due);
 }
 
 void Runtime::CancelInvoke(Component& owner, std::string_view method) {
+    timedCallsHaveCancelled_ = true;
+    if (method.empty()) {
+        owner.callsCancelledBefore_ = nextCallOrder_;  // every call made so far, without a search
+        return;
+    }
     for (auto& call : timedCalls_)
-        if (call.owner == &owner && (method.empty() || call.method->name == method))
+        if (call.owner == &owner && call.method->name == method)
             call.cancelled = true;
 }
 
 bool Runtime::IsInvoking(const Component& owner, std::string_view method) const {
     for (const auto& call : timedCalls_)
-        if (!call.cancelled && call.owner == &owner && (method.empty() || call.method->name == method))
+        if (call.owner == &owner && !IsCancelled(call) && (method.empty() || call.method->name == method))
             return true;
     return false;
 }
 
 std::size_t Runtime::pendingTimedCalls() const {
     return static_cast<std::size_t>(std::count_if(timedCalls_.begin(), timedCalls_.end(),
-                                                  [](const TimedCall& c) { return !c.cancelled; }));
+                                                  [&](const TimedCall& c) { return !IsCancelled(c); }));
 }
 
 // --- Routines ----------------------------------------------------------------------------
@@ -441,6 +521,7 @@ RoutineHandle Runtime::StartRoutine(Component& owner, Routine routine, std::stri
     entry->methodName = std::move(methodName);
     RoutineEntry* started = entry.get();
     routines_.push_back(std::move(entry));
+    owner.routines_.push_back(started);
     RoutineHandle handle(started->state);
     Resume(*started);  // the first step runs now
     return handle;
@@ -450,48 +531,102 @@ void Runtime::Resume(RoutineEntry& entry) {
     entry.running = true;
     entry.handle.resume();
     entry.running = false;
-    if (entry.handle.done() || entry.stopRequested)
+    if (entry.handle.done() || entry.stopRequested) {
         FinishRoutine(entry);
+    } else {
+        NoteWait(entry.handle.promise().wait);
+    }
+}
+
+void Runtime::NoteWait(const RoutineWait& wait) {
+    switch (wait.kind) {
+        case WaitKind::Seconds:
+            waits_.earliestSeconds = std::min(waits_.earliestSeconds, wait.until);
+            break;
+        case WaitKind::EndOfFrame:
+            waits_.endOfFrame = true;
+            break;
+        case WaitKind::NextFrame:
+        case WaitKind::RealSeconds:
+        case WaitKind::Condition:
+            waits_.eachFrame = true;
+            break;
+    }
+}
+
+// A routine on the stack ends when it next suspends; any other ends now.
+void Runtime::Stop(RoutineEntry& entry) {
+    if (entry.running) {
+        entry.stopRequested = true;
+    } else {
+        FinishRoutine(entry);
+    }
 }
 
 void Runtime::FinishRoutine(RoutineEntry& entry) {
     entry.state->finished = true;
     Routine::Handle handle = std::exchange(entry.handle, {});
     handle.destroy();
+    routinesHaveFinished_ = true;
 }
 
 void Runtime::StopRoutines(Component& owner, std::string_view methodName) {
-    for (std::size_t i = 0; i < routines_.size(); ++i) {
-        RoutineEntry& entry = *routines_[i];
-        if (entry.owner != &owner || !entry.handle)
-            continue;
-        if (!methodName.empty() && entry.methodName != methodName)
-            continue;
-        if (entry.running) {
-            entry.stopRequested = true;  // it ends when it next suspends
-        } else {
-            FinishRoutine(entry);
-        }
+    // By index, re-reading the size: a routine's clean-up may start another, which is stopped too.
+    for (std::size_t i = 0; i < owner.routines_.size(); ++i) {
+        RoutineEntry& entry = *owner.routines_[i];
+        if (entry.handle && (methodName.empty() || entry.methodName == methodName))
+            Stop(entry);
     }
 }
 
 void Runtime::StopRoutine(Component& owner, const RoutineState* state) {
-    for (std::size_t i = 0; i < routines_.size(); ++i) {
-        RoutineEntry& entry = *routines_[i];
-        if (entry.owner != &owner || !entry.handle || entry.state.get() != state)
-            continue;
-        if (entry.running) {
-            entry.stopRequested = true;
-        } else {
-            FinishRoutine(entry);
-        }
+    for (std::size_t i = 0; i < owner.routines_.size(); ++i) {
+        RoutineEntry& entry = *owner.routines_[i];
+        if (entry.handle && entry.state.get() == state)
+            Stop(entry);
     }
+}
+
+// The component is going away: its entries (one may still be on the stack) no longer point to it.
+void Runtime::DetachRoutines(Component& owner) {
+    for (RoutineEntry* entry : owner.routines_) entry->owner = nullptr;
+    owner.routines_.clear();
+}
+
+void Runtime::FreeFinishedRoutines() {
+    if (!std::exchange(routinesHaveFinished_, false))
+        return;
+    for (const auto& entry : routines_) {
+        if (!IsFreeable(*entry) || !entry->owner)
+            continue;
+        // One pass over the owner's index takes out all of its freeable entries at once.
+        EraseIf(entry->owner->routines_, [](RoutineEntry* e) {
+            if (!IsFreeable(*e))
+                return false;
+            e->owner = nullptr;
+            return true;
+        });
+    }
+    EraseIf(routines_, [](const std::unique_ptr<RoutineEntry>& e) { return IsFreeable(*e); });
+}
+
+// Skips a pass that the notes show cannot resume anything; a pass that runs notes every wait afresh.
+bool Runtime::MayResumeAny(bool endOfFrame, double now) {
+    if (endOfFrame)
+        return std::exchange(waits_.endOfFrame, false);
+    if (!waits_.eachFrame && now < waits_.earliestSeconds)
+        return false;
+    waits_.eachFrame = false;
+    waits_.earliestSeconds = kNever;
+    return true;
 }
 
 void Runtime::ResumeRoutines(bool endOfFrame) {
     const long long frame = Time::frameCount();
     const double now = Time::timeAsDouble();
     const double real = Time::realtimeSinceStartupAsDouble();
+    if (!MayResumeAny(endOfFrame, now))
+        return;
     const std::size_t count = routines_.size();  // routines started during this pass wait
     for (std::size_t i = 0; i < count; ++i) {
         RoutineEntry* entry = routines_[i].get();
@@ -519,8 +654,11 @@ void Runtime::ResumeRoutines(bool endOfFrame) {
                     break;
             }
         }
-        if (ready)
-            Resume(*entry);
+        if (ready) {
+            Resume(*entry);  // notes its next wait
+        } else if (!endOfFrame) {
+            NoteWait(wait);
+        }
     }
 }
 

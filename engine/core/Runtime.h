@@ -5,11 +5,13 @@
 
 #include <any>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -18,6 +20,19 @@ namespace engine {
 class Component;
 class GameObject;
 struct Method;
+
+namespace detail {
+// A started routine. Owned by the runtime; listed in its component's index until it is freed, or
+// until the component's destroy hooks detach it (owner none from then on).
+struct RoutineEntry {
+    Component* owner;
+    Routine::Handle handle;
+    std::shared_ptr<RoutineState> state;
+    std::string methodName;
+    bool running = false;
+    bool stopRequested = false;
+};
+}  // namespace detail
 
 class Runtime {
 public:
@@ -66,6 +81,7 @@ public:
     [[nodiscard]] std::size_t runningRoutines() const;
 
 private:
+    using RoutineEntry = detail::RoutineEntry;
     struct TimedCall {
         Component* owner;
         const Method* method;
@@ -74,18 +90,11 @@ private:
         unsigned long long order;
         bool cancelled = false;
     };
-    struct RoutineEntry {
-        Component* owner;
-        Routine::Handle handle;
-        std::shared_ptr<RoutineState> state;
-        std::string methodName;
-        bool running = false;
-        bool stopRequested = false;
-    };
     struct DelayedDestroy {
         Ref<Object> target;
         double due;
     };
+    using FrameHook = Component::FrameHook;
 
     Runtime() = default;
 
@@ -96,26 +105,48 @@ private:
     void MarkForDestroy(Object& object);
     void RunDestroyHooks(Component& component);
     void DestroyMarked();
+    void ForgetDestroyedComponents();
     void Resume(RoutineEntry& entry);
+    void NoteWait(const RoutineWait& wait);
+    [[nodiscard]] bool MayResumeAny(bool endOfFrame, double now);
+    void Stop(RoutineEntry& entry);
     void FinishRoutine(RoutineEntry& entry);
+    void DetachRoutines(Component& owner);
+    void FreeFinishedRoutines();
+    [[nodiscard]] bool IsCancelled(const TimedCall& call) const;
+    [[nodiscard]] static bool RunsBefore(const Component* a, const Component* b);
     void MergeNewComponents();
-    template <class Hook>
-    void ForEachLive(Hook&& hook);
+    [[nodiscard]] std::vector<Component*> AllComponentsInOrder();
+    template <class Call>
+    void ForEachLive(FrameHook hook, Call&& call);
 
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Component*> updateOrder_;  // sorted by (execution order, serial); none = removed
+    // Per frame hook, the components that have it, sorted by (execution order, serial); none = removed.
+    std::vector<Component*> hookOrder_[Component::kFrameHookCount];
+    bool hookOrderHasHoles_ = false;
     std::vector<Component*> newComponents_;
     std::vector<Component*> startQueue_;
     std::vector<Component*> buildComponents_;
     std::vector<GameObject*> buildObjects_;
     int buildDepth_ = 0;
     std::vector<TimedCall> timedCalls_;
+    double nextCallDue_ = std::numeric_limits<double>::infinity();  // no pending call is due before
+    bool timedCallsHaveCancelled_ = false;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    bool routinesHaveFinished_ = false;
+    // What the suspended routines wait for, noted whenever one suspends (which happens only inside
+    // Resume), so that a routine pass that cannot resume any of them is skipped. A stopped routine
+    // may leave a stale note, which costs one pass that finds nothing.
+    struct WaitNotes {
+        double earliestSeconds = std::numeric_limits<double>::infinity();  // no scaled wait ends earlier
+        bool eachFrame = false;   // a wait for the next frame, a condition or unscaled seconds
+        bool endOfFrame = false;  // a wait for the end of the frame
+    };
+    WaitNotes waits_;
     std::vector<Object*> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     unsigned long long nextSerial_ = 1;
     unsigned long long nextCallOrder_ = 1;
-    int updateDepth_ = 0;  // > 0 while a phase iterates the update order
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "tests/engine/core/Recorder.h"
@@ -194,6 +195,146 @@ TEST_F(LifecycleTest, ExecutionOrderThenCreationOrder) {
     second.label = "second";
     Step();
     EXPECT_EQ(journal.Joined(), "early first second");
+}
+
+// Counts the four per-frame hooks; the classes below declare them in every way a class can.
+struct HookCounts {
+    int update = 0, lateUpdate = 0, fixedUpdate = 0, overlay = 0;
+};
+struct PublicHooks : Component {
+    HookCounts* counts = nullptr;
+    void Update() override { ++counts->update; }
+    void LateUpdate() override { ++counts->lateUpdate; }
+    void FixedUpdate() override { ++counts->fixedUpdate; }
+    void OnGUI() override { ++counts->overlay; }
+};
+class ProtectedHooks : public Component {
+public:
+    HookCounts* counts = nullptr;
+
+protected:
+    void Update() override { ++counts->update; }
+    void LateUpdate() override { ++counts->lateUpdate; }
+    void FixedUpdate() override { ++counts->fixedUpdate; }
+    void OnGUI() override { ++counts->overlay; }
+};
+class PrivateHooks : public Component {
+public:
+    HookCounts* counts = nullptr;
+
+private:
+    void Update() override { ++counts->update; }
+    void LateUpdate() override { ++counts->lateUpdate; }
+    void FixedUpdate() override { ++counts->fixedUpdate; }
+    void OnGUI() override { ++counts->overlay; }
+};
+class InheritedHooks final : public ProtectedHooks {};
+class ReDeclaredHooks final : public ProtectedHooks {
+protected:
+    void Update() override { ProtectedHooks::Update(); }
+};
+
+template <class T>
+void AddCounted(GameObject& object, HookCounts& counts) {
+    object.AddComponent<T>().counts = &counts;
+}
+
+TEST_F(LifecycleTest, EveryFrameHookRunsWhereverTheClassDeclaresIt) {
+    struct Case {
+        const char* name;
+        void (*add)(GameObject&, HookCounts&);
+    };
+    const std::vector<Case> cases = {
+        {"public", AddCounted<PublicHooks>},
+        {"protected", AddCounted<ProtectedHooks>},
+        {"private", AddCounted<PrivateHooks>},
+        {"in a base only", AddCounted<InheritedHooks>},
+        {"in a base and again", AddCounted<ReDeclaredHooks>},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HookCounts counts;
+        GameObject& object = GameObject::Create(c.name);
+        c.add(object, counts);
+        StepFrames(3, 0.02f);  // one fixed step per frame
+        EXPECT_EQ(counts.update, 3);
+        EXPECT_EQ(counts.lateUpdate, 3);
+        EXPECT_EQ(counts.fixedUpdate, 3);
+        EXPECT_EQ(counts.overlay, 3);
+        Destroy(object);
+        Step();
+    }
+}
+
+// A component with one routine and one timed call that both say when they run.
+class Busy : public Component {
+public:
+    Journal* journal = nullptr;
+    std::string label;
+    RoutineHandle routine;
+
+    void Ring() { journal->Add(label + ".ring"); }
+
+protected:
+    void RegisterMethods(MethodTable& table) override { table.Add("Ring", &Busy::Ring); }
+    void Start() override {
+        routine = StartRoutine(Tick());
+        Invoke("Ring", 0.05f);
+    }
+    void OnDestroy() override {
+        journal->Add(label + ".OnDestroy invoking=" + std::to_string(IsInvoking()) +
+                     " routine-finished=" + std::to_string(routine.finished()));
+    }
+
+private:
+    Routine Tick() {
+        co_await WaitForSeconds(0.05f);
+        journal->Add(label + ".tick");
+    }
+};
+
+TEST_F(LifecycleTest, DestroyEndsOnlyTheDestroyedComponentsRoutinesAndTimedCalls) {
+    auto& parent = GameObject::Create("Parent");
+    std::vector<Busy*> busy;
+    for (const char* label : {"a", "b", "c", "d"}) {
+        Busy& b = GameObject::Create(label, &parent.transform()).AddComponent<Busy>();
+        b.journal = &journal;
+        b.label = label;
+        busy.push_back(&b);
+    }
+    Step(0.02f);
+    Destroy(busy[1]->gameObject());
+    Destroy(*busy[3]);  // the component alone
+    Step(0.02f);
+    EXPECT_EQ(journal.Joined(),
+              "b.OnDestroy invoking=0 routine-finished=1 d.OnDestroy invoking=0 routine-finished=1");
+    journal.Clear();
+    StepFrames(3, 0.02f);
+    EXPECT_EQ(journal.Joined(), "a.tick c.tick a.ring c.ring");
+
+    std::vector<std::string> children;
+    for (Transform* child : parent.transform().children()) children.push_back(child->gameObject().name());
+    EXPECT_EQ(children, (std::vector<std::string>{"a", "c", "d"})) << "the others keep their order";
+    EXPECT_EQ(Runtime::Get().runningRoutines(), 0u);
+    EXPECT_EQ(Runtime::Get().pendingTimedCalls(), 0u);
+}
+
+TEST_F(LifecycleTest, DeactivatingASubtreeStopsOnlyItsRoutines) {
+    auto& panel = GameObject::Create("Panel");
+    auto& row = GameObject::Create("Row", &panel.transform());
+    auto& other = GameObject::Create("Other");
+    std::vector<Busy*> busy;
+    for (GameObject* o : {&panel, &row, &other}) {
+        Busy& b = o->AddComponent<Busy>();
+        b.journal = &journal;
+        b.label = o->name();
+        busy.push_back(&b);
+    }
+    Step(0.02f);
+    panel.SetActive(false);
+    StepFrames(3, 0.02f);
+    EXPECT_EQ(journal.Joined(), "Other.tick Panel.ring Row.ring Other.ring")
+        << "timed calls go on while inactive; routines do not";
 }
 
 TEST_F(LifecycleTest, SceneLoadKeepsOnlyKeptObjectsAndTakesEffectAtTheEndOfTheFrame) {

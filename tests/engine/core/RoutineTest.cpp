@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
@@ -112,31 +113,68 @@ TEST_F(RoutineTest, EachWaitKindResumesWhenItShould) {
          },
          0.1f, -2},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        Time::SetTimeScale(1.0f);
-        flag = false;
-        runner().steps = 0;
-        runner().StartRoutine(c.body(runner()));
-        ASSERT_EQ(runner().steps, 1);
-        if (c.framesBeforeResume == -2) {  // resumes at the end of the frame it was started in
-            Step(c.frame);
-            EXPECT_EQ(runner().steps, 2);
-            continue;
-        }
-        if (c.framesBeforeResume == -1) {  // condition: waits until the flag is raised
-            StepFrames(5, c.frame);
+    // Also among routines that sleep long, started before it (with quiet frames after them) and
+    // after it: a wait that ends sooner must not be skipped.
+    auto sleep = [](Runner& r) { r.StartRoutine([]() -> Routine { co_await WaitForSeconds(1000.0f); }()); };
+    for (bool amongSleepers : {false, true})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (amongSleepers ? ", among sleepers" : ""));
+            Time::SetTimeScale(1.0f);
+            flag = false;
+            if (amongSleepers) {
+                sleep(runner());
+                StepFrames(2, c.frame);
+            }
+            runner().steps = 0;
+            runner().StartRoutine(c.body(runner()));
+            if (amongSleepers)
+                sleep(runner());
+            ASSERT_EQ(runner().steps, 1);
+            if (c.framesBeforeResume == -2) {  // resumes at the end of the frame it was started in
+                Step(c.frame);
+                EXPECT_EQ(runner().steps, 2);
+                continue;
+            }
+            if (c.framesBeforeResume == -1) {  // condition: waits until the flag is raised
+                StepFrames(5, c.frame);
+                EXPECT_EQ(runner().steps, 1);
+                flag = true;
+                Step(c.frame);
+                EXPECT_EQ(runner().steps, 2);
+                continue;
+            }
+            StepFrames(c.framesBeforeResume, c.frame);
             EXPECT_EQ(runner().steps, 1);
-            flag = true;
             Step(c.frame);
             EXPECT_EQ(runner().steps, 2);
-            continue;
         }
-        StepFrames(c.framesBeforeResume, c.frame);
-        EXPECT_EQ(runner().steps, 1);
-        Step(c.frame);
-        EXPECT_EQ(runner().steps, 2);
-    }
+}
+
+TEST_F(RoutineTest, AnEndOfFrameWaitInALoopResumesOncePerFrame) {
+    runner().StartRoutine([](Runner& r) -> Routine {
+        for (;;) {
+            co_await WaitForEndOfFrame();
+            ++r.steps;
+        }
+    }(runner()));
+    StepFrames(3);
+    EXPECT_EQ(runner().steps, 3);
+}
+
+TEST_F(RoutineTest, RoutinesOfOneComponentEndAndStopIndependently) {
+    auto sleep = [](float seconds) -> Routine { co_await WaitForSeconds(seconds); };
+    RoutineHandle shortOne = runner().StartRoutine(sleep(0.01f));
+    RoutineHandle first = runner().StartRoutine(sleep(100.0f));
+    RoutineHandle second = runner().StartRoutine(sleep(100.0f));
+    StepFrames(2);
+    EXPECT_TRUE(shortOne.finished());
+    runner().StopRoutine(first);
+    EXPECT_TRUE(first.finished());
+    EXPECT_FALSE(second.finished());
+    Step();
+    runner().StopAllRoutines();
+    EXPECT_TRUE(second.finished());
+    EXPECT_EQ(Runtime::Get().runningRoutines(), 0u);
 }
 
 TEST_F(RoutineTest, DeactivationStopsARoutineForGood) {

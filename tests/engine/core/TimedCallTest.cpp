@@ -55,6 +55,26 @@ TEST_F(TimedCallTest, CancelByNameCancelsEveryCallOfThatNameOnly) {
     EXPECT_FALSE(recorder().IsInvoking());
 }
 
+TEST_F(TimedCallTest, ACallDueSoonerThanTheOnesAroundItRunsOnTime) {
+    recorder().Invoke("Ping", 100.0f);
+    StepFrames(3);
+    recorder().Invoke("Count", 0.1f);
+    recorder().Invoke("Ping", 50.0f);
+    StepSeconds(0.05f);
+    EXPECT_EQ(recorder().calls, 0);
+    StepSeconds(0.1f);
+    EXPECT_EQ(recorder().calls, 1);
+}
+
+TEST_F(TimedCallTest, CancellingAllLeavesLaterCallsAlone) {
+    recorder().InvokeRepeating("Count", 0.1f, 0.1f);
+    recorder().CancelInvoke();
+    recorder().Invoke("Count", 0.1f);
+    EXPECT_TRUE(recorder().IsInvoking("Count"));
+    StepSeconds(1.0f);
+    EXPECT_EQ(recorder().calls, 1);
+}
+
 TEST_F(TimedCallTest, GoesOnWhileInactiveAndEndsWithTheComponent) {
     recorder().InvokeRepeating("Count", 0.1f, 0.1f);
     recorder().gameObject().SetActive(false);
