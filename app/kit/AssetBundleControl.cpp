@@ -68,7 +68,7 @@ bool AssetBundleControl::SaveLocalFile(const std::string& path, const std::strin
                                        std::size_t length) {
     if (length > data.size()) {
         engine::Log::Warning("kit", "bundle " + name + ": " + std::to_string(length) + " bytes asked, " +
-                                          std::to_string(data.size()) + " there");
+                                        std::to_string(data.size()) + " there");
         length = data.size();
     }
     const std::string_view bytes(reinterpret_cast<const char*>(data.data()), length);
