@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -13,11 +17,16 @@ namespace {
 using C = BJSSTProtocolCommand;
 namespace received = rooms::received;
 
-// Every message of a recorded stream, in order, until the first that cannot be read.
+// Every message of a recorded stream, in order, until the first that cannot be read; `end` is Ok
+// when the stream ends after a whole message.
 std::vector<rooms::ServerMessage> ReadAll(const net::Bytes& stream, net::ReadStatus& end) {
     net::BufferSource source(stream);
     std::vector<rooms::ServerMessage> messages;
     while (true) {
+        if (source.remaining() == 0) {
+            end = net::ReadStatus::Ok;
+            return messages;
+        }
         net::FieldReader fields(source);
         auto message = rooms::ReadServerMessage(fields);
         if (!message) {
@@ -41,7 +50,7 @@ TEST(RoomRaceDecoderTest, ARaceBodyWithAnEmptyNameIs52BytesWithTheStatusAtOffset
     EXPECT_EQ(member.position.y, 2.0f);
     EXPECT_EQ(member.distance, 40.0f);
     EXPECT_EQ(member.sportstime, 12.0f);
-    EXPECT_EQ(end, net::ReadStatus::Closed);
+    EXPECT_EQ(end, net::ReadStatus::Ok);
 }
 
 TEST(RoomRaceDecoderTest, ANameOutsideTheBasicPlaneIsReadWhole) {
@@ -190,7 +199,29 @@ TEST(RoomRaceDecoderTest, TheRecordedStreamOfARoomDecodesWhole) {
                                   .I32(8);
     net::ReadStatus end{};
     EXPECT_EQ(ReadAll(stream, end).size(), 8u);
-    EXPECT_EQ(end, net::ReadStatus::Closed);
+    EXPECT_EQ(end, net::ReadStatus::Ok);
+}
+
+// The recorded streams of the fuzz corpus: whole ones decode to their last byte, broken ones
+// ("broken-…") stop at the message that cannot be read.
+TEST(RoomRaceDecoderTest, TheRecordedStreamsDecodeAsTheyShould) {
+    const std::filesystem::path folder = std::filesystem::path(PELMAR_FIXTURES) / "fuzz" / "room_race";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        const net::Bytes stream((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        net::ReadStatus end{};
+        const auto messages = ReadAll(stream, end);
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("broken-")) {
+            EXPECT_NE(end, net::ReadStatus::Ok) << name;
+        } else {
+            EXPECT_EQ(end, net::ReadStatus::Ok) << name;
+            EXPECT_FALSE(messages.empty()) << name;
+        }
+        ++files;
+    }
+    EXPECT_GE(files, 8);
 }
 
 }  // namespace
