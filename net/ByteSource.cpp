@@ -6,6 +6,8 @@
 namespace net {
 
 ReadStatus BufferSource::ReadExact(std::span<std::uint8_t> into) {
+    if (into.empty())
+        return ReadStatus::Ok;
     if (remaining() < into.size())
         return ReadStatus::Closed;
     std::memcpy(into.data(), bytes_.data() + position_, into.size());
@@ -14,6 +16,8 @@ ReadStatus BufferSource::ReadExact(std::span<std::uint8_t> into) {
 }
 
 ReadStatus SocketSource::ReadExact(std::span<std::uint8_t> into) {
+    if (into.empty())
+        return ReadStatus::Ok;
     while (end_ - begin_ < into.size()) {
         if (begin_ > 0) {
             std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);

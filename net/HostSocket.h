@@ -7,6 +7,7 @@
 // heartbeat timer. Both fields are read and replaced whole by any thread.
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <stop_token>

@@ -4,9 +4,14 @@
 #include <sys/time.h>
 
 #include "net/ByteSource.h"
-#include "net/HostSocket.h"
 
 namespace gameservers {
+namespace {
+
+// How long a send waits for room before the connection counts as failed.
+constexpr auto kSendTimeout = std::chrono::milliseconds(2000);
+
+}  // namespace
 
 Connection::Connection(int id, std::unique_ptr<net::TcpSocket> socket, std::chrono::milliseconds idleLimit)
     : id_(id), socket_(std::move(socket)) {
@@ -14,7 +19,7 @@ Connection::Connection(int id, std::unique_ptr<net::TcpSocket> socket, std::chro
     idle.tv_sec = static_cast<time_t>(idleLimit.count() / 1000);
     idle.tv_usec = static_cast<suseconds_t>((idleLimit.count() % 1000) * 1000);
     setsockopt(socket_->handle(), SOL_SOCKET, SO_RCVTIMEO, &idle, sizeof(idle));
-    socket_->SetSendTimeout(net::HostSocket::kSendTimeout);
+    socket_->SetSendTimeout(kSendTimeout);
 }
 
 bool Connection::Send(std::span<const std::uint8_t> message) {

@@ -34,7 +34,7 @@ void RoomRaceRooms::Open(std::shared_ptr<gameservers::Connection> connection) {
     sessions_[id].connection = std::move(connection);
 }
 
-Outbox RoomRaceRooms::Close(int connection, Clock::time_point /*now*/) {
+Outbox RoomRaceRooms::Close(int connection) {
     Outbox out;
     const auto found = sessions_.find(connection);
     if (found == sessions_.end())

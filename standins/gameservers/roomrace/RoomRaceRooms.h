@@ -40,7 +40,7 @@ public:
 
     void Open(std::shared_ptr<gameservers::Connection> connection);
     // The connection is over: its user leaves its room.
-    [[nodiscard]] Outbox Close(int connection, Clock::time_point now);
+    [[nodiscard]] Outbox Close(int connection);
     [[nodiscard]] Outbox Handle(int connection, const ClientMessage& message, Clock::time_point now);
     // The simulated rowers row on, and the race clocks start once every member races.
     [[nodiscard]] Outbox Tick(Clock::time_point now);

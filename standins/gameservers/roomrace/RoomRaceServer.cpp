@@ -45,7 +45,7 @@ void RoomRaceServer::Serve(const std::shared_ptr<gameservers::Connection>& conne
     });
     server_.Log("connection " + std::to_string(connection->id()) + " ended: " + end);
     std::lock_guard lock(roomsMutex_);
-    Deliver(rooms_.Close(connection->id(), Clock::now()));
+    Deliver(rooms_.Close(connection->id()));
 }
 
 void RoomRaceServer::TickLoop(const std::stop_token& stop) {

@@ -1,3 +1,6 @@
+#include <sys/socket.h>
+#include <sys/time.h>
+
 #include <algorithm>
 #include <string>
 
@@ -5,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Templates.h"
 #include "engine/gui/GUI.h"
+#include "net/HostSocket.h"
 #include "tests/games/rooms/rowing/RoomRaceClientFixture.h"
 
 namespace rowingrooms::testing {
@@ -146,6 +150,34 @@ TEST_F(RoomRaceClientTest, AReconnectAnnouncesTheLastRoomAlsoAfterLeavingIt) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(ReadConnect(*again), 12);
     EXPECT_TRUE(StepUntil([&] { return client.connected(); }));
+}
+
+TEST_F(RoomRaceClientTest, TheFourthFailedReadInARowReconnectsWithTheLastRoom) {
+    BJSSTClient& client = ConnectedClient();
+    BJSSTGlobal::RememberRoom(31);
+    Step();
+    // Every read of a command code from the next one on fails after 30 ms without data.
+    const timeval wait{0, 30000};
+    setsockopt(net::HostSocket::mSocket.load()->handle(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+    ASSERT_TRUE(peer->Send(WireBytes().I32(1013)));
+    EXPECT_TRUE(peer->WaitForEnd());
+    auto again = server.Accept();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(ReadConnect(*again), 31);
+    EXPECT_TRUE(StepUntil([&] { return client.connected(); }));
+}
+
+TEST_F(RoomRaceClientTest, EndingWhileTheClientWaitsToTryAgainReturnsAtOnce) {
+    const int port = server.port();
+    server.Stop();
+    BJSSTClient& client = MakeClient(port);
+    Step();
+    ASSERT_TRUE(StepUntil([] { return static_cast<bool>(net::HostSocket::mSocket); }));
+    std::this_thread::sleep_for(50ms);  // the refused attempt is over: the 3 s pause runs
+    const auto before = std::chrono::steady_clock::now();
+    client.EndClient();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 2s);
+    EXPECT_TRUE(client.ThreadEnd());
 }
 
 TEST_F(RoomRaceClientTest, BrokenMessagesReconnectWithNothingApplied) {
