@@ -23,8 +23,6 @@ GameLink::~GameLink() {
 void GameLink::StartClient() {
     if (threadEnd_ || startThread_)
         return;  // ended for good, or a receive loop runs: at most one runs at a time
-    if (const auto socket = held())
-        HostSocket::ClearConnected(socket.get());
     socketCount_ = 0;
     std::uint64_t generation = 0;
     {
@@ -61,6 +59,7 @@ void GameLink::EndClient() {
         heartbeat_.join();
     for (auto& thread : receiveThreads_) thread.join();
     receiveThreads_.clear();
+    startThread_ = false;  // also when a thread began only while the client was ending
     Drop();
 }
 
@@ -156,13 +155,13 @@ void GameLink::Connect(const std::stop_token& stop) {
 void GameLink::ReadOne(const std::stop_token& stop) {
     FieldReader fields(*source_);
     const std::int32_t code = fields.Int();
+    if (stop.stop_requested())
+        return;  // the client is ending and has shut the socket
     if (fields.status() == ReadStatus::Closed || (fields.ok() && code == 0)) {
         ServerClosed();
         return;
     }
     if (!fields.ok()) {
-        if (stop.stop_requested())
-            return;
         ++socketCount_;
         if (socketCount_ >= settings_.readFailuresToClose) {
             NetLog::Warning(settings_.tag, std::to_string(socketCount_.load()) +
