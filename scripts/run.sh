@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the application: in a window when there is a
 # display, headless otherwise. Unless a back end already answers on 127.0.0.1:$PELMAR_BACKEND_PORT
-# (default 8080), it starts the stand-in back end for the run and stops it when the application
-# ends. Extra arguments go to pelmar.
+# (default 8080), it starts the stand-in back end for the run, and unless a room-race server answers
+# on 127.0.0.1:25005, the stand-in room-race server (with $PELMAR_ROOMRACE_BOTS simulated rowers in
+# every room, default 2); it stops what it started when the application ends. Extra arguments go
+# to pelmar.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -29,14 +31,27 @@ if [ "$port" != 8080 ] && [ ! -e "$data/settings.json" ]; then
   (umask 077 && printf '{ "backendHost": "127.0.0.1:%s" }\n' "$port" >"$data/settings.json")
 fi
 
-answers() { (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; }
-if ! answers; then
-  "$build/apps/pelmar-backend" --port "$port" --db "$data/backend/backend.db" 2>>"$data/pelmar-backend.log" &
-  backend=$!
-  trap 'kill "$backend" 2>/dev/null || true; wait "$backend" 2>/dev/null || true' EXIT
+answers() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
+started=()
+stop_started() {
+  for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${started[@]}"; do wait "$pid" 2>/dev/null || true; done
+}
+trap stop_started EXIT
+# Starts a stand-in in the background unless something answers on its port, and waits for it.
+start_standin() {
+  local port="$1"
+  shift
+  if answers "$port"; then return; fi
+  "$@" &
+  started+=("$!")
   for _ in $(seq 50); do
-    if answers; then break; fi
+    if answers "$port"; then break; fi
     sleep 0.1
   done
-fi
+}
+start_standin "$port" "$build/apps/pelmar-backend" --port "$port" --db "$data/backend/backend.db" \
+  2>>"$data/pelmar-backend.log"
+start_standin 25005 "$build/apps/pelmar-roomrace" --bots "${PELMAR_ROOMRACE_BOTS:-2}" \
+  2>>"$data/pelmar-roomrace.log"
 "$build/apps/pelmar" --data "$data" "$@"

@@ -1,0 +1,486 @@
+#pragma once
+// The members of RoomRaceClient. Only the source file that instantiates a family's client
+// includes this header (with the family's statics and screens complete there); every other file
+// sees the class through RoomRaceClient.h and the family's `extern template` declaration.
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <variant>
+
+#include "app/state/AppGlobal.h"
+#include "app/state/AppSettings.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/MethodTable.h"
+#include "engine/core/Screen.h"
+#include "engine/math/Rect.h"
+#include "engine/text/NumberFormat.h"
+#include "games/rooms/common/ProtocolCommand.h"
+#include "games/rooms/common/RoomRaceClient.h"
+#include "games/rooms/common/RoomRaceDecoder.h"
+#include "games/rooms/common/RoomRaceRequests.h"
+#include "net/HostName.h"
+
+namespace rooms {
+
+namespace detail {
+
+// The text the hall shows for a refused join, or none for a result that is no refusal.
+inline const char* JoinRefusalText(std::int32_t result) {
+    switch (result) {
+        case ProtocolCommand::EPT_INROOM_FAIL:
+            return "进入房间失败";
+        case ProtocolCommand::EPT_INROOM_FAIL_NOTEXIST:
+            return "房间不存在";
+        case ProtocolCommand::EPT_INROOM_FAIL_FULL:
+            return "该房间人数已满";
+        case ProtocolCommand::EPT_INROOM_FAIL_START:
+            return "房间正在游戏中";
+        default:
+            return nullptr;
+    }
+}
+
+inline std::string DescribeRoom(const RoomData& room) {
+    return "room " + std::to_string(room.roomid) + ": status " + std::to_string(room.status) + ", mode " +
+           std::to_string(room.mode) + ", target " + std::to_string(room.targetvalue) + ", scene " +
+           std::to_string(room.sceneid) + ", " + std::to_string(room.roomPeoples) + "/" +
+           std::to_string(room.roomMaxPeoples);
+}
+
+inline std::string DescribeMember(const RoomPlayer& member) {
+    return "member " + std::to_string(member.userid) + " " + member.username + ": model " +
+           std::to_string(member.model) + ", seat " + std::to_string(member.index) + ", status " +
+           std::to_string(member.status);
+}
+
+// A record that a join or member list adds to the list carries its seat + 1 as its place.
+inline RoomPlayer Seated(RoomPlayer member) {
+    member.rank = member.index + 1;
+    return member;
+}
+
+}  // namespace detail
+
+template <class Family>
+RoomRaceClient<Family>::RoomRaceClient() : ip(net::HostWithoutPort(AppSettings::Current().backendHost)) {}
+
+template <class Family>
+RoomRaceClient<Family>* RoomRaceClient<Family>::FindOrCreate() {
+    if (engine::GameObject* existing = engine::GameObject::Find(kObjectName))
+        return existing->GetComponent<RoomRaceClient>();
+    return &engine::GameObject::Create(kObjectName).AddComponent<RoomRaceClient>();
+}
+
+template <class Family>
+void RoomRaceClient<Family>::ResetToDefaults() {
+    roomList.clear();
+    roomplayerList.clear();
+}
+
+template <class Family>
+void RoomRaceClient<Family>::RegisterMethods(engine::MethodTable& table) {
+    engine::Component::RegisterMethods(table);
+    table.Add("RestartClient", &RoomRaceClient::RestartClient);
+}
+
+template <class Family>
+void RoomRaceClient<Family>::Awake() {
+    Instance.Set(this);
+    LocalPort = kPort;
+    LocalIP = net::Hostname2ip(ip, Family::kTag).value_or("");
+}
+
+template <class Family>
+void RoomRaceClient<Family>::Start() {
+    engine::DontDestroyOnLoad(gameObject());
+    StartClient();
+}
+
+template <class Family>
+void RoomRaceClient<Family>::Update() {
+    if (!core_)
+        return;
+    RememberOwnId();
+    core_->Drain();
+}
+
+template <class Family>
+void RoomRaceClient<Family>::OnDestroy() {
+    EndClient();
+    Instance.Clear(this);
+}
+
+template <class Family>
+void RoomRaceClient<Family>::OnApplicationQuit() {
+    EndClient();
+}
+
+template <class Family>
+net::GameClientSettings RoomRaceClient<Family>::Settings() const {
+    net::GameClientSettings settings;
+    settings.tag = Family::kTag;
+    settings.host = LocalIP;
+    settings.port = LocalPort;
+    settings.retryPeriod = kRetryPeriod;
+    settings.heartbeatPeriod = kHeartbeatPeriod;
+    settings.heartbeat = RoomRaceRequests::HeartPacket();
+    settings.disconnect = RoomRaceRequests::Disconnect();
+    return settings;
+}
+
+template <class Family>
+void RoomRaceClient<Family>::StartClient() {
+    if (!core_) {
+        using Core = net::GameClientCore<ServerMessage>;
+        typename Core::Protocol protocol;
+        protocol.decode = &DecodeServerMessage;
+        protocol.closesConnection = [this](const ServerMessage& message) {
+            const auto* disconnect = std::get_if<received::Disconnect>(&message);
+            return disconnect && disconnect->userid == ownUserId_.load();
+        };
+        protocol.apply = [this](ServerMessage& message) { Apply(message); };
+        protocol.connectMessage = [this] { return ConnectMessage(); };
+        core_ = std::make_unique<Core>(Settings(), std::move(protocol));
+    }
+    RememberOwnId();
+    core_->StartClient();
+    Invoke("RestartClient", kRestartDelay);
+}
+
+template <class Family>
+void RoomRaceClient<Family>::RestartClient() {
+    if (core_ && !core_->link().threadEnd() && !core_->link().startThread())
+        StartClient();
+}
+
+template <class Family>
+void RoomRaceClient<Family>::EndClient() {
+    CancelInvoke("RestartClient");
+    if (core_)
+        core_->EndClient();
+}
+
+template <class Family>
+void RoomRaceClient<Family>::RememberOwnId() {
+    const auto id = engine::text::TryParseInt(AppGlobal::userid);
+    ownUserId_ = id && IsOwn(*id) ? *id : kNoOwnId;
+}
+
+template <class Family>
+bool RoomRaceClient<Family>::IsOwn(std::int32_t userid) {
+    return std::to_string(userid) == AppGlobal::userid;
+}
+
+template <class Family>
+net::Bytes RoomRaceClient<Family>::ConnectMessage() const {
+    return RoomRaceRequests::Connect(engine::text::TryParseInt(AppGlobal::userid).value_or(0),
+                                     AppGlobal::username, AppGlobal::gender == "2",
+                                     Family::Global::myRoomInfo.roomid);
+}
+
+template <class Family>
+void RoomRaceClient<Family>::Send(const net::Bytes& message) {
+    if (core_)
+        core_->Send(message);
+}
+
+template <class Family>
+void RoomRaceClient<Family>::SendHeartPacket() {
+    if (core_)
+        core_->link().SendHeartbeat();
+}
+template <class Family>
+void RoomRaceClient<Family>::SendConnectServerMsg() {
+    Send(ConnectMessage());
+}
+template <class Family>
+void RoomRaceClient<Family>::SendDisconnectMsg() {
+    Send(RoomRaceRequests::Disconnect());
+}
+template <class Family>
+void RoomRaceClient<Family>::SendRefreshRoomlistMsg() {
+    Send(RoomRaceRequests::RoomList());
+}
+template <class Family>
+void RoomRaceClient<Family>::SendRefreshRoomlistMsg(std::int32_t start, std::int32_t count) {
+    Send(RoomRaceRequests::RoomList(start, count));
+}
+template <class Family>
+void RoomRaceClient<Family>::SendCreateRoomMsg(std::int32_t mode, std::int32_t target, std::int32_t sceneid,
+                                               std::int32_t maxpeople) {
+    Send(RoomRaceRequests::CreateRoom(mode, target, sceneid, maxpeople));
+}
+template <class Family>
+void RoomRaceClient<Family>::SendInRoomMsg(std::int32_t roomid) {
+    Send(RoomRaceRequests::InRoom(roomid));
+}
+template <class Family>
+void RoomRaceClient<Family>::SendOutRoomMsg() {
+    Send(RoomRaceRequests::OutRoom());
+}
+template <class Family>
+void RoomRaceClient<Family>::SendRoomPlayerMsg() {
+    Send(RoomRaceRequests::RoomPlayerList());
+}
+template <class Family>
+void RoomRaceClient<Family>::SendRoomReadyMsg() {
+    Send(RoomRaceRequests::RoomReady());
+}
+template <class Family>
+void RoomRaceClient<Family>::SendRoomStartMsg(std::int32_t roomid) {
+    Send(RoomRaceRequests::RoomStart(roomid));
+}
+template <class Family>
+void RoomRaceClient<Family>::SendGameDataMsg(const engine::Vector3& postion,
+                                             const engine::Quaternion& rotation, std::int32_t animation,
+                                             float distance, float calorie) {
+    Send(RoomRaceRequests::GameData(postion, rotation, animation, distance, calorie));
+}
+template <class Family>
+void RoomRaceClient<Family>::SendGameOverMsg(float gametime, const engine::Vector3& postion,
+                                             const engine::Quaternion& rotation, std::int32_t animation,
+                                             float distance, float calorie) {
+    Send(RoomRaceRequests::GameOver(gametime, postion, rotation, animation, distance, calorie));
+}
+template <class Family>
+void RoomRaceClient<Family>::SendGameOverMsg2(const engine::Vector3& postion,
+                                              const engine::Quaternion& rotation, std::int32_t animation,
+                                              float distance, float calorie) {
+    Send(RoomRaceRequests::GameOver2(postion, rotation, animation, distance, calorie));
+}
+template <class Family>
+void RoomRaceClient<Family>::SendGetRoomPlayerDataMsg(std::int32_t roomid) {
+    Send(RoomRaceRequests::GetRoomPlayerData(roomid));
+}
+template <class Family>
+void RoomRaceClient<Family>::SendBarrageMsg(const std::string& msg) {
+    Send(RoomRaceRequests::Barrage(msg));
+}
+template <class Family>
+void RoomRaceClient<Family>::SendLikeMsg(std::int32_t likeId, bool like) {
+    Send(RoomRaceRequests::Like(likeId, like));
+}
+
+template <class Family>
+void RoomRaceClient<Family>::OnGUI() {
+    if (ShowsNotice()) {
+        const engine::Rect area(0, 100, static_cast<float>(engine::Screen::width()),
+                                static_cast<float>(engine::Screen::height()));
+        engine::GUI::Label(area, kNotice, guistyle);
+    }
+    if (test)
+        DrawTestPanel();
+}
+
+template <class Family>
+void RoomRaceClient<Family>::DrawTestPanel() {
+    constexpr float kWidth = 200;
+    constexpr float kHeight = 100;
+    constexpr float kTop = 220;
+    constexpr float kGap = 10;
+    auto row = [&](int i) {
+        return engine::Rect(0, kTop + static_cast<float>(i) * (kHeight + kGap), kWidth, kHeight);
+    };
+    if (engine::GUI::Button(row(0), "InRoomMsg"))
+        SendInRoomMsg(1);
+    if (engine::GUI::Button(row(1), "StartRoomMsg"))
+        SendRoomStartMsg(1);
+    if (engine::GUI::Button(row(2), "SendQuitGameMsg"))
+        EndClient();
+}
+
+// The effect table.
+
+template <class Family>
+void RoomRaceClient<Family>::Apply(ServerMessage& message) {
+    std::visit([this](const auto& received) { On(received); }, message);
+}
+
+template <class Family>
+void RoomRaceClient<Family>::On(const received::Disconnect& message) {
+    if (IsOwn(message.userid))
+        return;  // the receive thread has closed the connection; it connects anew
+    RemoveMember(roomplayerList, message.userid);
+    if (auto* room = Family::RoomControl::Instance.get())
+        room->refresh = true;
+}
+
+template <class Family>
+void RoomRaceClient<Family>::On(const received::RoomList& message) {
+    roomList = message.rooms;
+    for (const RoomData& room : roomList) engine::Log::Info(Family::kTag, detail::DescribeRoom(room));
+    if (auto* hall = Family::HallControl::Instance.get())
+        hall->UpdateRoomInfo();
+}
+
+template <class Family>
+void RoomRaceClient<Family>::On(const received::CreateRoom& message) {
+    if (message.result == ProtocolCommand::EPT_CREATEROOM_SUCCESS) {
+        if (auto* panel = Family::CreateRoomControl::Instance.get())
+            panel->CreateRoomSuccess(message.roomid);
+        else
+            Family::Global::RememberRoom(message.roomid);
+    } else if (message.result == ProtocolCommand::EPT_CREATEROOM_FAIL) {
+        engine::Log::Info(Family::kTag, "CreateRoomFail");
+    }
+}
+
+template <class Family>
+void RoomRaceClient<Family>::On(const received::InRoom& message) {
+    if (message.result != ProtocolCommand::EPT_INROOM_SUCCESS) {
+        const char* refusal = detail::JoinRefusalText(message.result);
+        auto* hall = Family::HallControl::Instance.get();
+        if (refusal && hall)
+            hall->failMsg = refusal;
+        return;
+    }
+    if (IsOwn(message.member.userid)) {
+        if (auto* hall = Family::HallControl::Instance.get())
+            hall->InRoomSuccess();
+        return;
+    }
+    MergeMember(roomplayerList, detail::Seated(message.member),
+                [](RoomPlayer& listed, const RoomPlayer& got) {
+                    listed.index = got.index;
+                    listed.status = got.status;
+                });
+    if (auto* room = Family::RoomControl::Instance.get())
+        room->refresh = true;
+}
+
+template <class Family>
+void RoomRaceClient<Family>::On(const received::OutRoom& message) {
+    if (message.result != ProtocolCommand::EPT_OUTROOM_SUCCESS)
+        return;
+    auto* room = Family::RoomControl::Instance.get();
+    if (RoomPlayer* member = FindMember(roomplayerList, message.userid)) {
+        if (member->status > ProtocolCommand::EPT_ROOMPLAYERSTART) {
+            // In the race scene already: the boat stays and counts as finished.
+            member->animation = 0;
+            member->status = ProtocolCommand::EPT_GAMEOVER2;
+        } else {
+            RemoveMember(roomplayerList, message.userid);
+            if (room)
+                room->refresh = true;
+        }
+    }
+    if (IsOwn(message.userid) && room)
+        room->OutRoomSuccess();
+}
+
+template <class Family>
+void RoomRaceClient<Family>::On(const received::RoomPlayerList& message) {
+    for (const RoomPlayer& member : message.members) {
+        engine::Log::Info(Family::kTag, detail::DescribeMember(member));
+        MergeMember(roomplayerList, detail::Seated(member), [](RoomPlayer& listed, const RoomPlayer& got) {
+            listed.username = got.username;
+            listed.index = got.index;
+            listed.status = got.status;
+        });
+    }
+    std::stable_sort(roomplayerList.begin(), roomplayerList.end(),
+                     [](const RoomPlayer& a, const RoomPlayer& b) { return a.index < b.index; });
+    if (auto* room = Family::RoomControl::Instance.get())
+        room->refresh = true;
+}
+
+template <class Family>
+void RoomRaceClient<Family>::On(const received::RoomPlayerStart& message) {
+    if (message.result != ProtocolCommand::EPT_ROOMPLAYERSTART_SUCCESS)
+        return;
+    if (auto* room = Family::RoomControl::Instance.get())
+        room->startGame = true;
+}
+
+template <class Family>
+void RoomRaceClient<Family>::On(const received::GameData& message) {
+    // A member's race data mean that the race has begun.
+    if (auto* room = Family::RoomControl::Instance.get())
+        room->startGame = true;
+    MergeMember(roomplayerList, message.member, [](RoomPlayer& listed, const RoomPlayer& got) {
+        listed.status = got.status;
+        listed.position = got.position;
+        listed.rotation = got.rotation;
+        listed.animation = got.animation;
+        listed.distance = got.distance;
+        listed.sportstime = got.sportstime;
+    });
+}
+
+template <class Family>
+void RoomRaceClient<Family>::On(const received::GameOver& message) {
+    // A race time of 0.1 s or less is no time: the race keeps its own clock.
+    const bool timed = message.gameTime > 0.1f;
+    auto* game = Family::GameControl::Instance.get();
+    if (timed && game)
+        game->gameTime = message.gameTime;
+    for (RoomPlayer result : message.results) {
+        if (timed)
+            result.sportstime = message.gameTime;
+        MergeMember(roomplayerList, result, [timed](RoomPlayer& listed, const RoomPlayer& got) {
+            listed.distance = got.distance;
+            listed.calorie = got.calorie;
+            if (timed)
+                listed.sportstime = got.sportstime;
+        });
+    }
+    if (game)
+        game->getOver = true;
+}
+
+template <class Family>
+void RoomRaceClient<Family>::On(const received::GameOver2& message) {
+    MergeMember(roomplayerList, message.member, [](RoomPlayer& listed, const RoomPlayer& got) {
+        listed.position = got.position;
+        listed.rotation = got.rotation;
+        listed.animation = got.animation;
+        listed.distance = got.distance;
+        listed.calorie = got.calorie;
+        listed.sportstime = got.sportstime;
+        listed.status = got.status;
+    });
+}
+
+template <class Family>
+void RoomRaceClient<Family>::On(const received::GetRoomPlayerData& message) {
+    Family::Global::waitlength = message.waitLength;
+    for (const RoomPlayer& member : message.members) {
+        MergeMember(roomplayerList, member, [](RoomPlayer& listed, const RoomPlayer& got) {
+            listed.index = got.index;
+            listed.position = got.position;
+            listed.rotation = got.rotation;
+            listed.animation = got.animation;
+            listed.status = got.status;
+        });
+    }
+}
+
+template <class Family>
+void RoomRaceClient<Family>::On(const received::GameTime& message) {
+    if (auto* game = Family::GameControl::Instance.get())
+        game->gameTime = message.gameTime - 2;
+}
+
+template <class Family>
+void RoomRaceClient<Family>::On(const received::Barrage& message) {
+    if (auto* barrage = Family::BarrageCreate::Instance.get())
+        barrage->pendingComments.push_back(message.writer.barrage);
+}
+
+template <class Family>
+void RoomRaceClient<Family>::On(const received::Like& message) {
+    engine::Log::Info(Family::kTag,
+                      "likeid:" + std::to_string(message.likeid) + ", like:" + std::to_string(message.like));
+    if (auto* stage = Family::StageControl::Instance.get())
+        stage->pendingLikes.push_back({message.likeid, message.like});
+}
+
+template <class Family>
+void RoomRaceClient<Family>::On(const received::NoFields& message) {
+    engine::Log::Info(Family::kTag,
+                      "command " + std::to_string(message.code) + " has no fields here; skipped");
+}
+
+}  // namespace rooms
