@@ -57,7 +57,7 @@ void HandleReply(const PhpEndpoint& endpoint, const std::string& source, const s
     const engine::JsonReply::Json* state = reply->Find(reply->root(), "state");
     if (!state)
         return;
-    if (state->is_null()) {
+    if (state->isNull()) {
         engine::Log::Error("backend", source + ": key \"state\" is null");
         return;
     }

@@ -38,6 +38,22 @@ TEST(JsonReply, BodiesThatAreNoJsonObjectFailWithALoggedReason) {
         {"\"1\"", "reply is a text, not a JSON object"},
         {"17", "reply is a number, not a JSON object"},
         {"{\"msg\":\"\xFF\"}", "reply is not JSON"},  // ill-formed UTF-8
+        {R"({"state":"1"} {"ticket":"SECRET"})", "reply is not JSON"},  // more after the object
+        {R"({"state":"1",})", "reply is not JSON"},
+        {R"({"state" "1"})", "reply is not JSON"},
+        {R"({"list":[1 2]})", "reply is not JSON"},
+        {R"({"n":01})", "reply is not JSON"},
+        {R"({"n":1.})", "reply is not JSON"},
+        {R"({"n":-})", "reply is not JSON"},
+        {R"({"n":1e})", "reply is not JSON"},
+        {R"({"n":+1})", "reply is not JSON"},
+        {R"({"b":tru})", "reply is not JSON"},
+        {R"({"b":nulll})", "reply is not JSON"},
+        {R"({"t":"\x"})", "reply is not JSON"},
+        {R"({"t":"\ud800"})", "reply is not JSON"},  // half of a surrogate pair
+        {"{\"t\":\"a\tb\"}", "reply is not JSON"},    // a control character unescaped
+        {"17 18", "reply is not JSON"},
+        {std::string(300, '[') + std::string(300, ']'), "reply is not JSON"},  // nested too deep
     };
     for (const auto& c : cases) {
         LogCapture log;
@@ -97,6 +113,15 @@ TEST(JsonReply, ValuesReadAsTextExactlyAsWritten) {
     EXPECT_EQ(reply.Text(root, "obj"), std::nullopt);
     EXPECT_EQ(reply.AsText(root["obj"]), std::nullopt);
     EXPECT_EQ(log.Count(LogLevel::Error), 3);
+}
+
+TEST(JsonReply, EscapesAreUnescapedInTextsAndKeys) {
+    const JsonReply reply = MustParse(
+        R"({"t":"a\"b\\c\/d\n\u0041\u4e2d\ud83d\udc4d","k\u0065y":1,"deep":[[[[{"x":"y"}]]]]})");
+    const Json& root = reply.root();
+    EXPECT_EQ(reply.Text(root, "t"), "a\"b\\c/d\nA中\xF0\x9F\x91\x8D");
+    EXPECT_EQ(reply.Text(root, "key"), "1");
+    EXPECT_EQ(reply.Text(root["deep"][0][0][0][0], "x"), "y");
 }
 
 TEST(JsonReply, TheExactTextsMoveWithTheReply) {
