@@ -37,7 +37,7 @@ TEST(JsonReply, BodiesThatAreNoJsonObjectFailWithALoggedReason) {
         {"null", "reply is null, not a JSON object"},
         {"\"1\"", "reply is a text, not a JSON object"},
         {"17", "reply is a number, not a JSON object"},
-        {"{\"msg\":\"\xFF\"}", "reply is not JSON"},  // ill-formed UTF-8
+        {"{\"msg\":\"\xFF\"}", "reply is not JSON"},                    // ill-formed UTF-8
         {R"({"state":"1"} {"ticket":"SECRET"})", "reply is not JSON"},  // more after the object
         {R"({"state":"1",})", "reply is not JSON"},
         {R"({"state" "1"})", "reply is not JSON"},
@@ -51,7 +51,7 @@ TEST(JsonReply, BodiesThatAreNoJsonObjectFailWithALoggedReason) {
         {R"({"b":nulll})", "reply is not JSON"},
         {R"({"t":"\x"})", "reply is not JSON"},
         {R"({"t":"\ud800"})", "reply is not JSON"},  // half of a surrogate pair
-        {"{\"t\":\"a\tb\"}", "reply is not JSON"},    // a control character unescaped
+        {"{\"t\":\"a\tb\"}", "reply is not JSON"},   // a control character unescaped
         {"17 18", "reply is not JSON"},
         {std::string(300, '[') + std::string(300, ']'), "reply is not JSON"},  // nested too deep
     };
@@ -116,12 +116,44 @@ TEST(JsonReply, ValuesReadAsTextExactlyAsWritten) {
 }
 
 TEST(JsonReply, EscapesAreUnescapedInTextsAndKeys) {
-    const JsonReply reply = MustParse(
-        R"({"t":"a\"b\\c\/d\n\u0041\u4e2d\ud83d\udc4d","k\u0065y":1,"deep":[[[[{"x":"y"}]]]]})");
+    const JsonReply reply =
+        MustParse(R"({"t":"a\"b\\c\/d\n\u0041\u4e2d\ud83d\udc4d","k\u0065y":1,"deep":[[[[{"x":"y"}]]]]})");
     const Json& root = reply.root();
     EXPECT_EQ(reply.Text(root, "t"), "a\"b\\c/d\nA中\xF0\x9F\x91\x8D");
     EXPECT_EQ(reply.Text(root, "key"), "1");
     EXPECT_EQ(reply.Text(root["deep"][0][0][0][0], "x"), "y");
+}
+
+// A key that repeats reads as its last value, whatever the values are; the first of them must not
+// leave anything behind (a reply of 17 bytes once made the reader use a freed list).
+TEST(JsonReply, ARepeatedKeyReadsAsItsLastValue) {
+    struct Case {
+        std::string body;
+        std::string text;  // of "a"; "" when it must be a list
+    };
+    const std::vector<Case> cases = {
+        {R"({"a":[1.5],"a":0})", "0"},
+        {R"({"a":0,"a":[1.5]})", ""},
+        {R"({"a":{"b":2.50},"a":"x","b":1})", "x"},
+        {R"({"a":[[1.5,2.5],{"c":0.1}],"b":[3.5],"a":7.25})", "7.25"},
+        {R"({"a":1.5,"a":2.50,"a":3.000})", "3.000"},
+    };
+    for (const auto& c : cases) {
+        const JsonReply reply = MustParse(c.body);
+        if (c.text.empty()) {
+            const Json* list = reply.List(reply.root(), "a");
+            ASSERT_NE(list, nullptr) << c.body;
+            EXPECT_EQ(reply.AsText((*list)[0]), "1.5") << c.body;
+        } else {
+            EXPECT_EQ(reply.Text(reply.root(), "a"), c.text) << c.body;
+        }
+    }
+    // Inside a row of a list too, where lookups take a shorter path.
+    const JsonReply rows = MustParse(R"({"msg":[{"id":"1","id":"2"},{"id":"3","x":0}]})");
+    const Json* list = rows.List(rows.root(), "msg");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(rows.Text((*list)[0], "id"), "2");
+    EXPECT_EQ(rows.Text((*list)[1], "id"), "3");
 }
 
 TEST(JsonReply, TheExactTextsMoveWithTheReply) {
