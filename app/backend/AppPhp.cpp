@@ -6,12 +6,15 @@
 #include "app/AppGlobal.h"
 #include "app/ConstString.h"
 #include "app/backend/AppUrl.h"
+#include "app/backend/BackendReply.h"
+#include "app/backend/PhpEndpoint.h"
 #include "app/backend/PhpShell.h"
 #include "app/backend/SessionToken.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/text/Emoji.h"
+#include "engine/web/JsonReply.h"
 
 namespace {
 
@@ -53,15 +56,9 @@ void HandleReply(const PhpEndpoint& endpoint, const std::string& source, const s
     const std::optional<engine::JsonReply> reply = engine::JsonReply::Parse(body, source);
     if (!reply)
         return;
-    // Without a state the reply says neither yes nor no: nothing may be written or shown.
-    const engine::JsonReply::Json* state = reply->Find(reply->root(), "state");
-    if (!state)
+    if (!BackendReply::HasState(*reply))
         return;
-    if (state->isNull()) {
-        engine::Log::Error("backend", source + ": key \"state\" is null");
-        return;
-    }
-    if (reply->StateIs("0") && endpoint.refusal != PhpRefusal::Own) {
+    if (BackendReply::Refused(*reply) && endpoint.refusal != PhpRefusal::Own) {
         switch (endpoint.refusal) {
             case PhpRefusal::Tip:
                 PhpShell::TipMsg(*reply);
@@ -188,6 +185,10 @@ engine::Routine AppPhp::Request(engine::Ref<AppPhp> client, PhpEndpoint endpoint
     HandleReply(endpoint, source, request.text());
     if (AppPhp* answered = client.get())
         answered->Answered();
+}
+
+engine::Routine AppPhp::Send(PhpEndpoint endpoint) {
+    return Request(this, std::move(endpoint));
 }
 
 // --- Statistics outbox -------------------------------------------------------------------------

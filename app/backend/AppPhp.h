@@ -20,7 +20,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/backend/PhpEndpoint.h"
+#include "app/backend/Fwd.h"
 #include "app/backend/StatisticsOutbox.h"
 #include "engine/core/Component.h"
 #include "engine/core/InstanceSlot.h"
@@ -46,7 +46,10 @@ public:
     // that completed last wins.
     std::string mContent;
 
-    // The text without emoji and other characters the back end cannot store (engine::text::FilterEmoji).
+    // The text without emoji and the other characters the back end cannot store
+    // (engine::text::FilterEmoji). Free text from users goes through it before it is sent: posts,
+    // comments, team names, team messages and the messaging-service nickname. The feedback text, the
+    // registration name and the profile fields are sent as typed.
     [[nodiscard]] static std::string FilterEmoji(std::string_view text);
 
     // --- Statistics upload -------------------------------------------------------------------
@@ -132,7 +135,7 @@ private:
     // The life of one request, shared by every operation. It refers to the client through a
     // handle, because it runs on the caller's component and may outlive the client.
     [[nodiscard]] static engine::Routine Request(engine::Ref<AppPhp> client, PhpEndpoint endpoint);
-    [[nodiscard]] engine::Routine Send(PhpEndpoint endpoint) { return Request(this, std::move(endpoint)); }
+    [[nodiscard]] engine::Routine Send(PhpEndpoint endpoint);
     // A request got an answer: the network works again, so the kept uploads go out.
     void Answered();
     void ResendStatistics();

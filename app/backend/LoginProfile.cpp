@@ -7,6 +7,7 @@
 
 #include "app/AppGlobal.h"
 #include "app/backend/SessionToken.h"
+#include "engine/web/JsonReply.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "app/AppControl.h"
 #include "app/ConstString.h"
 #include "app/views/TipsControl.h"
+#include "engine/web/JsonReply.h"
 
 void PhpShell::Tip(const std::string& text, const std::string& caption) {
     if (TipsControl* tips = TipsControl::Instance.get())

@@ -413,11 +413,6 @@ void JsonReply::Fail(std::string_view key, std::string_view why) const {
     Log::Error("web", line + std::string(why));
 }
 
-bool JsonReply::StateIs(std::string_view expected) const {
-    const Json* state = root().Find("state");
-    return state && state->isText() && state->text() == expected;
-}
-
 bool JsonReply::Has(const Json& object, std::string_view key) {
     return object.Find(key) != nullptr;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// A parsed JSON reply and the reading rules that go with it:
+// A parsed JSON reply and the reading rules that go with it (what the reply means is its
+// client's business):
 // - the reply is a JSON object, or the request's handling ends with a logged reason;
-// - `state` is compared as text: the JSON string "0" is a refusal, the number 0 is not;
 // - a value read as text is a JSON string unchanged, or a JSON number in its decimal form exactly
 //   as the reply wrote it ("2.50" stays "2.50", 12 is "12");
 // - every key a reader asks for must be present; JSON null is allowed only where the reader says
@@ -35,9 +35,6 @@ public:
 
     [[nodiscard]] const Json& root() const { return values_.front(); }
     [[nodiscard]] const std::string& source() const { return source_; }
-
-    // True when the reply's `state` is the JSON string `expected`.
-    [[nodiscard]] bool StateIs(std::string_view expected) const;
 
     // Silent tests: the key is present in the object; the key is present and holds null.
     [[nodiscard]] static bool Has(const Json& object, std::string_view key);

@@ -63,29 +63,6 @@ TEST(JsonReply, BodiesThatAreNoJsonObjectFailWithALoggedReason) {
     }
 }
 
-TEST(JsonReply, StateComparesAsText) {
-    struct Case {
-        std::string body;
-        bool refused;  // state is the text "0"
-        bool done;     // state is the text "1"
-    };
-    const std::vector<Case> cases = {
-        {R"({"state":"0","msg":"no"})", true, false},
-        {R"({"state":0,"msg":"no"})", false, false},  // the number 0 is not "0"
-        {R"({"state":"1"})", false, true},
-        {R"({"state":1})", false, false},
-        {R"({"state":"2"})", false, false},
-        {R"({"msg":"no state"})", false, false},
-        {R"({"state":null})", false, false},
-        {R"({"state":" 0"})", false, false},
-    };
-    for (const auto& c : cases) {
-        const JsonReply reply = MustParse(c.body);
-        EXPECT_EQ(reply.StateIs("0"), c.refused) << c.body;
-        EXPECT_EQ(reply.StateIs("1"), c.done) << c.body;
-    }
-}
-
 TEST(JsonReply, ValuesReadAsTextExactlyAsWritten) {
     const JsonReply reply = MustParse(
         R"({"id":"17","num":17,"neg":-3,"money":12.50,"exp":1e2,"big":123456789012345678901234567890,)"
