@@ -14,9 +14,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/text/Emoji.h"
+#include "engine/text/LogText.h"
 #include "engine/web/JsonReply.h"
 
 namespace {
+
+// Of a reply's text, the log gets this many bytes, escaped.
+constexpr std::size_t kLoggedReplyBytes = 1024;
 
 const AppUrl::Script* ScriptAt(const std::string* address) {
     const auto& scripts = AppUrl::Scripts();
@@ -41,7 +45,8 @@ engine::WebForm BuildForm(const PhpEndpoint& endpoint) {
 // Step 2 of a request that failed in transport or with an HTTP error status.
 void HandleFailure(const PhpEndpoint& endpoint, const std::string& source, const std::string& error) {
     const std::string prefix = endpoint.failureLogPrefix.empty() ? source + ": " : endpoint.failureLogPrefix;
-    engine::Log::Warning("backend", prefix + error);
+    // The error may quote the server's status line.
+    engine::Log::Warning("backend", prefix + engine::text::EscapedForLog(error, kLoggedReplyBytes));
     if (endpoint.failure == PhpFailure::Tip)
         PhpShell::Tip(ConstString::serverErrorMsg);
 }
@@ -49,7 +54,7 @@ void HandleFailure(const PhpEndpoint& endpoint, const std::string& source, const
 // Steps 3 to 6 of a request that got an answer: log, parse, the refusal class, the endpoint's reply.
 void HandleReply(const PhpEndpoint& endpoint, const std::string& source, const std::string& body) {
     if (endpoint.logReply)
-        engine::Log::Info("backend", source + ": " + body);
+        engine::Log::Info("backend", source + ": " + engine::text::EscapedForLog(body, kLoggedReplyBytes));
     else
         engine::Log::Info("backend",
                           source + ": reply received (its text carries a credential and is not logged)");
