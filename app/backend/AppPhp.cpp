@@ -205,11 +205,12 @@ void AppPhp::Answered() {
 
 void AppPhp::ResendStatistics() {
     outbox_.Settle();
-    const std::vector<StatisticsOutbox::Upload> idle = outbox_.Idle();
+    const std::vector<StatisticsOutbox::Upload> idle = outbox_.Idle(AppGlobal::userid, SessionToken::Get());
     if (idle.empty())
         return;
     engine::Log::Info("backend",
                       "AppPhp: sending " + std::to_string(idle.size()) + " kept statistics upload(s) again");
+    // Each form gets the token of the session it goes out in.
     for (const StatisticsOutbox::Upload& upload : idle) {
         StartRoutine(StatisticsRequest([fields = upload.fields] {
             engine::WebForm form;
@@ -232,13 +233,14 @@ engine::Routine AppPhp::StatisticsRequest(std::function<engine::WebForm()> form)
         if (!php)
             return;
         const auto& fields = sent.fields();
-        const auto id = std::find_if(fields.begin(), fields.end(), [](const engine::WebFormField& field) {
-            return field.name == StatisticsOutbox::kUploadIdField;
-        });
-        if (id == fields.end())
-            return;
-        php->outbox_.Keep({id->value, fields});
-        php->outbox_.Watch(id->value, request);
+        const auto field = [&](std::string_view name) {
+            const auto found = std::find_if(fields.begin(), fields.end(),
+                                            [&](const engine::WebFormField& f) { return f.name == name; });
+            return found == fields.end() ? std::string() : found->value;
+        };
+        const std::string id = field(StatisticsOutbox::kUploadIdField);
+        php->outbox_.Keep({id, fields, {}});
+        php->outbox_.Watch(id, request, field(SessionToken::kField));
     };
     return Send(std::move(endpoint));
 }
