@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <functional>
 #include <optional>
 #include <string>
@@ -205,6 +206,24 @@ TEST(JsonReply, NumbersParseFromJsonNumbersAndTexts) {
     EXPECT_EQ(reply.Float(root, "bad"), std::nullopt);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "key \"bad\" is not a whole number"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "key \"bad\" is not a number"));
+}
+
+// The locale comes with scripts/install-deps.sh; without it this test fails.
+TEST(JsonReply, NumbersReadTheSameUnderALocaleWithADecimalComma) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "run scripts/install-deps.sh";
+    const JsonReply reply =
+        MustParse(R"({"speed":3.5,"dist":"2.25","comma":"2,25","money":1234.50,"n":"7200"})");
+    const Json& root = reply.root();
+    EXPECT_EQ(reply.Float(root, "speed"), 3.5f);
+    EXPECT_EQ(reply.Float(root, "dist"), 2.25f);
+    EXPECT_EQ(reply.Text(root, "money"), "1234.50");
+    EXPECT_EQ(reply.Int(root, "n"), 7200);
+    {
+        LogCapture log;
+        EXPECT_EQ(reply.Float(root, "comma"), std::nullopt);
+    }
+    std::setlocale(LC_ALL, previous.c_str());
 }
 
 TEST(JsonReply, ListElementsKeepTheirOrder) {
