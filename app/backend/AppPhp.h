@@ -8,8 +8,9 @@
 // asked (through AccountViews and the community views' Instance), only while that view exists.
 //
 // Every request that names the user by `userid` also carries the session token of the login. A
-// statistics upload that does not reach the back end is kept in an outbox and sent again when the
-// client starts and after the next request that gets an answer.
+// statistics upload that the back end did not take is kept in an outbox and sent again, while its
+// user is logged in and with that session's token, when the client starts and after the next request
+// that gets an answer (StatisticsOutbox.h tells which answers settle it).
 //
 // Sections of the implementation: AppPhp.cpp (lifecycle, the shared request routine, outbox),
 // AppPhpStatistics.cpp, AppPhpAccount.cpp, AppPhpRecords.cpp, AppPhpCommunity.cpp, AppPhpWallet.cpp.
@@ -120,7 +121,7 @@ public:
     [[nodiscard]] engine::Routine GetBanner();
     [[nodiscard]] engine::Routine GetGoods();
 
-    // Uploads kept for a later send.
+    // Uploads kept for a later send, of every user.
     [[nodiscard]] std::size_t keptStatistics() const { return outbox_.size(); }
 
 protected:

@@ -241,8 +241,9 @@ TEST_F(StatisticsTest, OnlyAReplyOfTheBackEndSettlesAnUpload) {
         StepFrames(2);
         EXPECT_EQ(php().keptStatistics(), c.kept);
         EXPECT_EQ(engine::Files::Exists(OutboxPath()), c.kept > 0);
-        if (!c.logged.empty())
+        if (!c.logged.empty()) {
             EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, c.logged));
+        }
         EXPECT_FALSE(TipShown());
     }
 }
