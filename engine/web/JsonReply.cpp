@@ -115,8 +115,9 @@ const char* KindName(const JsonValue& value) {
 // both parts are followed by the spare bytes that the reader's wide loads and stores may touch.
 class JsonTreeBuilder {
 public:
-    explicit JsonTreeBuilder(std::string_view body)
-        : buffer_(std::make_unique_for_overwrite<char[]>(2 * (body.size() + simdjson::SIMDJSON_PADDING))),
+    JsonTreeBuilder(ondemand::parser& parser, std::string_view body)
+        : parser_(parser),
+          buffer_(std::make_unique_for_overwrite<char[]>(2 * (body.size() + simdjson::SIMDJSON_PADDING))),
           bodySize_(body.size()),
           unescaped_(bodySize_ + simdjson::SIMDJSON_PADDING) {
         std::memcpy(buffer_.get(), body.data(), body.size());
@@ -281,7 +282,7 @@ private:
     // Unescapes straight into the reply's buffer, which has room for every text of the body.
     simdjson::error_code Unescape(ondemand::raw_json_string raw, std::string_view& text) {
         auto* at = reinterpret_cast<std::uint8_t*>(buffer_.get() + unescaped_);
-        const simdjson::error_code error = Parser().unescape(raw, at).get(text);
+        const simdjson::error_code error = parser_.unescape(raw, at).get(text);
         unescaped_ = static_cast<std::size_t>(reinterpret_cast<char*>(at) - buffer_.get());
         return error;
     }
@@ -325,6 +326,7 @@ private:
         return true;
     }
 
+    ondemand::parser& parser_;
     std::vector<JsonValue> values_;
     std::unique_ptr<char[]> buffer_;
     std::size_t bodySize_ = 0;
@@ -388,9 +390,10 @@ JsonReply::JsonReply(std::vector<Json> values, std::unique_ptr<char[]> texts, st
     : values_(std::move(values)), texts_(std::move(texts)), source_(std::move(source)) {}
 
 std::optional<JsonReply> JsonReply::Parse(std::string_view body, std::string source) {
-    JsonTreeBuilder builder(body);
+    ondemand::parser& parser = Parser();
+    JsonTreeBuilder builder(parser, body);
     ondemand::document document;
-    simdjson::error_code error = Parser().iterate(builder.input()).get(document);
+    simdjson::error_code error = parser.iterate(builder.input()).get(document);
     if (!error)
         error = builder.Document(document);
     if (error) {
