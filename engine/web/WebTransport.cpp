@@ -264,7 +264,8 @@ void Complete(Transfer& transfer, CURLcode code) {
         state.transportError = true;
         state.error = TooLargeText(state.maxReplyBytes);
     } else if (state.redirectRefused) {
-        state.error = state.statusLine + ": a redirect to another host, not followed for a POST";
+        state.error =
+            state.statusLine + ": a redirect to another scheme, host or port, not followed for a POST";
     } else if (code == CURLE_OPERATION_TIMEDOUT || transfer.silent) {
         state.transportError = true;
         state.error = TimeoutText(transfer.easy, transfer.timeouts);
