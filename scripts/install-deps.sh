@@ -5,7 +5,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang pkg-config locales
+  cmake ninja-build g++ clang libclang-rt-dev pkg-config locales
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libsimdjson-dev libcurl4-openssl-dev libicu-dev libsqlite3-dev libcpp-httplib-dev libstb-dev libssl-dev
   libbullet-dev librecast-dev
