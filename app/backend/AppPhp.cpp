@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/backend/AppUrl.h"
+#include "app/backend/BackendReply.h"
+#include "app/backend/PhpEndpoint.h"
 #include "app/backend/PhpShell.h"
 #include "app/backend/SessionToken.h"
 #include "app/kit/AppControl.h"
@@ -12,8 +14,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/text/Emoji.h"
+#include "engine/text/LogText.h"
+#include "engine/web/JsonReply.h"
 
 namespace {
+
+// Of a reply's text, the log gets this many bytes, escaped.
+constexpr std::size_t kLoggedReplyBytes = 1024;
 
 const AppUrl::Script* ScriptAt(const std::string* address) {
     const auto& scripts = AppUrl::Scripts();
@@ -38,7 +45,8 @@ engine::WebForm BuildForm(const PhpEndpoint& endpoint) {
 // Step 2 of a request that failed in transport or with an HTTP error status.
 void HandleFailure(const PhpEndpoint& endpoint, const std::string& source, const std::string& error) {
     const std::string prefix = endpoint.failureLogPrefix.empty() ? source + ": " : endpoint.failureLogPrefix;
-    engine::Log::Warning("backend", prefix + error);
+    // The error may quote the server's status line.
+    engine::Log::Warning("backend", prefix + engine::text::EscapedForLog(error, kLoggedReplyBytes));
     if (endpoint.failure == PhpFailure::Tip)
         PhpShell::Tip(ConstString::serverErrorMsg);
 }
@@ -46,22 +54,16 @@ void HandleFailure(const PhpEndpoint& endpoint, const std::string& source, const
 // Steps 3 to 6 of a request that got an answer: log, parse, the refusal class, the endpoint's reply.
 void HandleReply(const PhpEndpoint& endpoint, const std::string& source, const std::string& body) {
     if (endpoint.logReply)
-        engine::Log::Info("backend", source + ": " + body);
+        engine::Log::Info("backend", source + ": " + engine::text::EscapedForLog(body, kLoggedReplyBytes));
     else
         engine::Log::Info("backend",
                           source + ": reply received (its text carries a credential and is not logged)");
     const std::optional<engine::JsonReply> reply = engine::JsonReply::Parse(body, source);
     if (!reply)
         return;
-    // Without a state the reply says neither yes nor no: nothing may be written or shown.
-    const engine::JsonReply::Json* state = reply->Find(reply->root(), "state");
-    if (!state)
+    if (!BackendReply::HasState(*reply))
         return;
-    if (state->is_null()) {
-        engine::Log::Error("backend", source + ": key \"state\" is null");
-        return;
-    }
-    if (reply->StateIs("0") && endpoint.refusal != PhpRefusal::Own) {
+    if (BackendReply::Refused(*reply) && endpoint.refusal != PhpRefusal::Own) {
         switch (endpoint.refusal) {
             case PhpRefusal::Tip:
                 PhpShell::TipMsg(*reply);
@@ -190,6 +192,10 @@ engine::Routine AppPhp::Request(engine::Ref<AppPhp> client, PhpEndpoint endpoint
         answered->Answered();
 }
 
+engine::Routine AppPhp::Send(PhpEndpoint endpoint) {
+    return Request(this, std::move(endpoint));
+}
+
 // --- Statistics outbox -------------------------------------------------------------------------
 
 void AppPhp::Answered() {
@@ -199,11 +205,12 @@ void AppPhp::Answered() {
 
 void AppPhp::ResendStatistics() {
     outbox_.Settle();
-    const std::vector<StatisticsOutbox::Upload> idle = outbox_.Idle();
+    const std::vector<StatisticsOutbox::Upload> idle = outbox_.Idle(AppGlobal::userid, SessionToken::Get());
     if (idle.empty())
         return;
     engine::Log::Info("backend",
                       "AppPhp: sending " + std::to_string(idle.size()) + " kept statistics upload(s) again");
+    // Each form gets the token of the session it goes out in.
     for (const StatisticsOutbox::Upload& upload : idle) {
         StartRoutine(StatisticsRequest([fields = upload.fields] {
             engine::WebForm form;
@@ -226,13 +233,14 @@ engine::Routine AppPhp::StatisticsRequest(std::function<engine::WebForm()> form)
         if (!php)
             return;
         const auto& fields = sent.fields();
-        const auto id = std::find_if(fields.begin(), fields.end(), [](const engine::WebFormField& field) {
-            return field.name == StatisticsOutbox::kUploadIdField;
-        });
-        if (id == fields.end())
-            return;
-        php->outbox_.Keep({id->value, fields});
-        php->outbox_.Watch(id->value, request);
+        const auto field = [&](std::string_view name) {
+            const auto found = std::find_if(fields.begin(), fields.end(),
+                                            [&](const engine::WebFormField& f) { return f.name == name; });
+            return found == fields.end() ? std::string() : found->value;
+        };
+        const std::string id = field(StatisticsOutbox::kUploadIdField);
+        php->outbox_.Keep({id, fields, {}});
+        php->outbox_.Watch(id, request, field(SessionToken::kField));
     };
     return Send(std::move(endpoint));
 }

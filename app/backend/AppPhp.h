@@ -8,8 +8,9 @@
 // asked (through AccountViews and the community views' Instance), only while that view exists.
 //
 // Every request that names the user by `userid` also carries the session token of the login. A
-// statistics upload that does not reach the back end is kept in an outbox and sent again when the
-// client starts and after the next request that gets an answer.
+// statistics upload that the back end did not take is kept in an outbox and sent again, while its
+// user is logged in and with that session's token, when the client starts and after the next request
+// that gets an answer (StatisticsOutbox.h tells which answers settle it).
 //
 // Sections of the implementation: AppPhp.cpp (lifecycle, the shared request routine, outbox),
 // AppPhpStatistics.cpp, AppPhpAccount.cpp, AppPhpRecords.cpp, AppPhpCommunity.cpp, AppPhpWallet.cpp.
@@ -20,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/backend/PhpEndpoint.h"
+#include "app/backend/Fwd.h"
 #include "app/backend/StatisticsOutbox.h"
 #include "engine/core/Component.h"
 #include "engine/core/InstanceSlot.h"
@@ -46,7 +47,10 @@ public:
     // that completed last wins.
     std::string mContent;
 
-    // The text without emoji and other characters the back end cannot store (engine::text::FilterEmoji).
+    // The text without emoji and the other characters the back end cannot store
+    // (engine::text::FilterEmoji). Free text from users goes through it before it is sent: posts,
+    // comments, team names, team messages and the messaging-service nickname. The feedback text, the
+    // registration name and the profile fields are sent as typed.
     [[nodiscard]] static std::string FilterEmoji(std::string_view text);
 
     // --- Statistics upload -------------------------------------------------------------------
@@ -117,7 +121,7 @@ public:
     [[nodiscard]] engine::Routine GetBanner();
     [[nodiscard]] engine::Routine GetGoods();
 
-    // Uploads kept for a later send.
+    // Uploads kept for a later send, of every user.
     [[nodiscard]] std::size_t keptStatistics() const { return outbox_.size(); }
 
 protected:
@@ -132,7 +136,7 @@ private:
     // The life of one request, shared by every operation. It refers to the client through a
     // handle, because it runs on the caller's component and may outlive the client.
     [[nodiscard]] static engine::Routine Request(engine::Ref<AppPhp> client, PhpEndpoint endpoint);
-    [[nodiscard]] engine::Routine Send(PhpEndpoint endpoint) { return Request(this, std::move(endpoint)); }
+    [[nodiscard]] engine::Routine Send(PhpEndpoint endpoint);
     // A request got an answer: the network works again, so the kept uploads go out.
     void Answered();
     void ResendStatistics();

@@ -5,7 +5,9 @@
 #include "app/backend/AccountViews.h"
 #include "app/backend/AppPhp.h"
 #include "app/backend/AppUrl.h"
+#include "app/backend/BackendReply.h"
 #include "app/backend/LoginProfile.h"
+#include "app/backend/PhpEndpoint.h"
 #include "app/backend/PhpShell.h"
 #include "app/backend/SessionToken.h"
 #include "app/state/AppGlobal.h"
@@ -16,6 +18,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/text/TimeFormat.h"
 #include "engine/text/Utf.h"
+#include "engine/web/JsonReply.h"
 
 namespace {
 
@@ -29,15 +32,15 @@ constexpr const char* kWxTokenField = "wxtoken";
 // The reply of a login: "0" a refusal, "2" a user the back end does not know yet (the
 // registration follows, where the login offers it), "1" the user's profile. Other states do nothing.
 void HandleLoginReply(const JsonReply& reply, Login login, bool unknownUserRegisters) {
-    if (reply.StateIs("0")) {
+    if (BackendReply::Refused(reply)) {
         PhpShell::TipMsg(reply);
-    } else if (reply.StateIs("2")) {
+    } else if (BackendReply::StateIs(reply, BackendReply::kNotRegistered)) {
         if (!unknownUserRegisters)
             return;
         PhpShell::HideLoading();
         if (AccountViews::Login* view = AccountViews::login.get())
             view->ToRegisterView();
-    } else if (reply.StateIs("1")) {
+    } else if (BackendReply::StateIs(reply, BackendReply::kDone)) {
         if (!LoginProfile::Copy(reply, login))
             return;
         PhpShell::HideLoading();
@@ -125,7 +128,7 @@ engine::Routine AppPhp::IEGetAppVersion() {
         .reply =
             [](const JsonReply& reply) {
                 AccountViews::Setting* setting = AccountViews::setting.get();
-                if (reply.StateIs("0")) {
+                if (BackendReply::Refused(reply)) {
                     if (setting)
                         PhpShell::TipMsg(reply);
                     return;
@@ -148,7 +151,7 @@ engine::Routine AppPhp::GetVerificationCode(std::string phone) {
         .form = [phone] { return WebForm().Add("phone", phone).Add("appkey", AppGlobal::appkey); },
         .reply =
             [](const JsonReply& reply) {
-                if (reply.StateIs("0") && PhpShell::TipMsg(reply))
+                if (BackendReply::Refused(reply) && PhpShell::TipMsg(reply))
                     ResetAskingCodeButton();
             },
     });
@@ -161,7 +164,7 @@ engine::Routine AppPhp::IEGetWXUserInfo() {
         .logReply = false,
         .reply =
             [client = engine::Ref<AppPhp>(this)](const JsonReply& reply) {
-                if (reply.StateIs("0")) {
+                if (BackendReply::Refused(reply)) {
                     PhpShell::Tip(ConstString::WXGetUserInfoFail);
                     return;
                 }
@@ -263,7 +266,7 @@ engine::Routine AppPhp::UserRegister(Photo photoBytes, std::string code) {
         .logReply = false,
         .reply =
             [](const JsonReply& reply) {
-                if (reply.StateIs("0")) {
+                if (BackendReply::Refused(reply)) {
                     PhpShell::TipMsg(reply);
                     return;
                 }
@@ -332,7 +335,8 @@ engine::Routine AppPhp::UserDeleteAccount() {
         .failureLogPrefix = "error:",
         .reply =
             [](const JsonReply& reply) {
-                PhpShell::Tip(reply.StateIs("0") ? ConstString::DeleteFail : ConstString::DeleteSuccess);
+                PhpShell::Tip(BackendReply::Refused(reply) ? ConstString::DeleteFail
+                                                           : ConstString::DeleteSuccess);
             },
     });
 }
@@ -347,7 +351,7 @@ engine::Routine AppPhp::IEGetWXSDK_TicketUrl() {
         .logReply = false,
         .reply =
             [](const JsonReply& reply) {
-                if (reply.StateIs("0"))
+                if (BackendReply::Refused(reply))
                     PhpShell::Tip(ConstString::serverErrorMsg);
                 else
                     TakeWXTicket(reply);

@@ -7,7 +7,9 @@
 #include "app/backend/AppPhp.h"
 #include "app/backend/AppUrl.h"
 #include "app/state/AppGlobal.h"
+#include "app/backend/PhpEndpoint.h"
 #include "engine/core/Log.h"
+#include "engine/web/JsonReply.h"
 
 namespace {
 

@@ -5,6 +5,8 @@
 #include "app/backend/AppPhp.h"
 #include "app/backend/AppUrl.h"
 #include "app/state/AppGlobal.h"
+#include "app/backend/PhpEndpoint.h"
+#include "engine/web/JsonReply.h"
 
 engine::Routine AppPhp::GetRankPersonal(std::string devicetype, std::string datetype) {
     return Send({

@@ -4,6 +4,8 @@
 #include "app/backend/AppPhp.h"
 #include "app/backend/AppUrl.h"
 #include "app/state/AppGlobal.h"
+#include "app/backend/PhpEndpoint.h"
+#include "engine/web/JsonReply.h"
 
 engine::Routine AppPhp::GetAccountInfo() {
     return Send({.address = &AppUrl::getAccountInfoUrl, .form = UserForm(), .refusal = PhpRefusal::Silent});

@@ -7,6 +7,7 @@
 
 #include "app/backend/SessionToken.h"
 #include "app/state/AppGlobal.h"
+#include "engine/web/JsonReply.h"
 
 namespace {
 

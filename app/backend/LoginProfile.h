@@ -3,7 +3,7 @@
 // into one AppGlobal field, plus the session token. A login reads every key it copies before it
 // writes any, so a reply that lacks one changes nothing.
 
-#include "engine/web/JsonReply.h"
+#include "engine/web/Fwd.h"
 
 class LoginProfile {
 public:

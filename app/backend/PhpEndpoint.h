@@ -7,9 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/web/JsonReply.h"
+#include "engine/web/Fwd.h"
 #include "engine/web/WebForm.h"
-#include "engine/web/WebRequest.h"
 
 // What a reply whose `state` is the text "0" does.
 enum class PhpRefusal {

@@ -3,6 +3,7 @@
 #include "app/kit/AppControl.h"
 #include "app/kit/TipsControl.h"
 #include "app/state/ConstString.h"
+#include "engine/web/JsonReply.h"
 
 void PhpShell::Tip(const std::string& text, const std::string& caption) {
     if (TipsControl* tips = TipsControl::Instance.get())

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/web/JsonReply.h"
+#include "engine/web/Fwd.h"
 
 class PhpShell {
 public:

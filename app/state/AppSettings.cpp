@@ -1,11 +1,11 @@
 #include "app/state/AppSettings.h"
 
-#include <fstream>
 #include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -37,16 +37,24 @@ std::string AppSettings::BackendAddress() const {
 
 AppSettings AppSettings::LoadFromFile(const std::filesystem::path& file) {
     AppSettings settings;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
+    const std::string name = file.string();
+    std::error_code error;
+    if (std::filesystem::symlink_status(file, error).type() == std::filesystem::file_type::not_found)
         return settings;
-    const nlohmann::json root = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
-    if (!root.is_object()) {
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    // A folder, a pipe or a device in its place is read as nothing: reading a pipe could wait for ever.
+    const std::optional<std::string> text =
+        std::filesystem::is_regular_file(status) ? engine::Files::Read(name) : std::nullopt;
+    if (!text) {
         engine::Log::Warning("state",
-                             "settings file " + file.string() + " is not a JSON object; using the defaults");
+                             "settings file " + name + " is not a readable file; using the defaults");
         return settings;
     }
-    const std::string name = file.string();
+    const nlohmann::json root = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);
+    if (!root.is_object()) {
+        engine::Log::Warning("state", "settings file " + name + " is not a JSON object; using the defaults");
+        return settings;
+    }
     ReadText(root, "appkey", settings.appkey, name);
     ReadText(root, "specialAccount", settings.specialAccount, name);
     ReadText(root, "backendHost", settings.backendHost, name);

@@ -24,8 +24,9 @@ struct AppSettings {
     // The address every back-end script, bundle and game server is reached under.
     [[nodiscard]] std::string BackendAddress() const;
 
-    // A missing file gives the defaults; a broken one (not JSON, not an object, a key that is not
-    // a text) gives the defaults for what it could not read, with a warning naming the file or key.
+    // A missing file gives the defaults; a broken one (not a readable file, not JSON, not an object,
+    // a key that is not a text) gives the defaults for what it could not read, with a warning naming
+    // the file or key.
     [[nodiscard]] static AppSettings LoadFromFile(const std::filesystem::path& file);
     [[nodiscard]] static std::filesystem::path DefaultFile();
 

@@ -1,5 +1,6 @@
 #pragma once
-// The emoji filter applied to free text from users before it is sent to the back end.
+// A filter of emoji and of other characters that a store limited to the Basic Multilingual Plane
+// and to assigned characters cannot keep.
 
 #include <string>
 #include <string_view>

@@ -5,7 +5,6 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <system_error>
 
 namespace engine::text {
@@ -46,8 +45,21 @@ std::string ScaledDigits(double units, int decimals) {
     return units < 0 ? "-" + digits : digits;
 }
 
+// The text as printf in the "C" locale writes it, whatever the process's locale: to_chars never
+// reads the locale. A finite double with at most 15 decimals fits the buffer.
+std::string Formatted(double value, std::chars_format format, int precision) {
+    std::array<char, 512> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, format, precision);
+    return result.ec == std::errc() ? std::string(buffer.data(), result.ptr) : std::string();
+}
+
+bool IsAsciiDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// ASCII white space only: the C library's test follows the locale.
 std::string_view TrimAsciiSpace(std::string_view text) {
-    const auto isSpace = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
     while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
     return text;
@@ -59,8 +71,7 @@ std::string_view NumberBody(std::string_view text) {
     text = TrimAsciiSpace(text);
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
-        if (text.empty() ||
-            !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.')) {
+        if (text.empty() || !(IsAsciiDigit(text.front()) || text.front() == '.')) {
             return {};
         }
     }
@@ -87,10 +98,7 @@ std::string Fixed(double value, int decimals) {
     if (std::isfinite(scaled) && IsExactHalf(value, scale, scaled)) {
         text = ScaledDigits(std::trunc(scaled) + std::copysign(1.0, scaled), decimals);
     } else {
-        const int length = std::snprintf(nullptr, 0, "%.*f", decimals, value);
-        text.resize(static_cast<std::size_t>(length) + 1);
-        std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
-        text.pop_back();
+        text = Formatted(value, std::chars_format::fixed, decimals);
     }
     DropNegativeZero(text);
     return text;
@@ -110,9 +118,7 @@ std::string Shortest(float value) {
 std::string General(float value) {
     if (!std::isfinite(value))
         return NonFinite(value);
-    std::array<char, 32> buffer{};
-    const int length = std::snprintf(buffer.data(), buffer.size(), "%.7g", static_cast<double>(value));
-    std::string text(buffer.data(), static_cast<std::size_t>(length));
+    std::string text = Formatted(static_cast<double>(value), std::chars_format::general, 7);
     std::replace(text.begin(), text.end(), 'e', 'E');
     DropNegativeZero(text);
     return text;

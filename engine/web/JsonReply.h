@@ -1,41 +1,40 @@
 #pragma once
-// A parsed JSON reply of the back end and the reading rules every client shares:
+// A parsed JSON reply and the reading rules that go with it (what the reply means is its
+// client's business):
 // - the reply is a JSON object, or the request's handling ends with a logged reason;
-// - `state` is compared as text: the JSON string "0" is a refusal, the number 0 is not;
 // - a value read as text is a JSON string unchanged, or a JSON number in its decimal form exactly
 //   as the reply wrote it ("2.50" stays "2.50", 12 is "12");
 // - every key a reader asks for must be present; JSON null is allowed only where the reader says
-//   so, and then reads as the reader's default.
+//   so, and then reads as the reader's default;
+// - a key that repeats in one object reads as its last value.
 // A failed read logs why, naming the source, the key and the reason but never the reply's text.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
-#include <nlohmann/json.hpp>
+#include "engine/web/JsonValue.h"
 
 namespace engine {
 
 class JsonReply {
 public:
-    using Json = nlohmann::json;
+    using Json = JsonValue;
     enum class Null { Fails, ReadsAsDefault };
 
     // Parses `body`; `source` names the request in log lines (e.g. the script's name).
     [[nodiscard]] static std::optional<JsonReply> Parse(std::string_view body, std::string source);
 
-    JsonReply(JsonReply&&) = default;
-    JsonReply& operator=(JsonReply&&) = default;
-    // Not copyable: the exact number texts belong to the values of this reply.
+    JsonReply(JsonReply&&) noexcept = default;
+    JsonReply& operator=(JsonReply&&) noexcept = default;
+    // Not copyable: the values point into texts this reply owns.
     JsonReply(const JsonReply&) = delete;
     JsonReply& operator=(const JsonReply&) = delete;
 
-    [[nodiscard]] const Json& root() const { return root_; }
+    [[nodiscard]] const Json& root() const { return values_.front(); }
     [[nodiscard]] const std::string& source() const { return source_; }
-
-    // True when the reply's `state` is the JSON string `expected`.
-    [[nodiscard]] bool StateIs(std::string_view expected) const;
 
     // Silent tests: the key is present in the object; the key is present and holds null.
     [[nodiscard]] static bool Has(const Json& object, std::string_view key);
@@ -59,12 +58,11 @@ public:
     [[nodiscard]] const Json* List(const Json& object, std::string_view key, Null null = Null::Fails) const;
 
 private:
-    JsonReply(Json root, std::unordered_map<const Json*, std::string> numberTexts, std::string source);
+    JsonReply(std::vector<Json> values, std::unique_ptr<char[]> texts, std::string source);
     void Fail(std::string_view key, std::string_view why) const;
 
-    Json root_;
-    // The text of every decimal fraction as the reply wrote it, by its value's address.
-    std::unordered_map<const Json*, std::string> numberTexts_;
+    std::vector<Json> values_;       // in document order, the root first
+    std::unique_ptr<char[]> texts_;  // the characters of every text, key and number of the values
     std::string source_;
 };
 

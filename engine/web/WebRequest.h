@@ -48,9 +48,11 @@ public:
     [[nodiscard]] const std::string& url() const;
     [[nodiscard]] bool sent() const;
     [[nodiscard]] bool done() const;
-    // Done and failed: in transport, or with an HTTP status of 400 or above.
+    // Done and failed: in transport, with an HTTP status of 400 or above, or (a POST) with a
+    // redirect to another place, which is not followed.
     [[nodiscard]] bool isError() const;
-    // Done and failed in transport (no connection, refused, reply too large, bad address...).
+    // Done and failed in transport (no connection, refused, no answer in time, reply too large, bad
+    // address...).
     [[nodiscard]] bool isTransportError() const;
     // Why it failed: the transport's message, or the status line ("HTTP/1.1 404 Not Found"). "" while fine.
     [[nodiscard]] const std::string& error() const;

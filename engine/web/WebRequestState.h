@@ -26,8 +26,10 @@ struct WebRequestState {
     bool done = false;
     bool transportError = false;
     bool replyTooLarge = false;
+    bool redirectRefused = false;  // a POST's redirect to another place
     std::string error;
     std::string statusLine;  // the last "HTTP/..." line received
+    long currentStatus = 0;  // of the response whose headers are arriving
     long statusCode = 0;
     std::string body;
     std::uint64_t expectedBytes = 0;  // 0 while unknown

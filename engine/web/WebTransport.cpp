@@ -3,12 +3,15 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Loop.h"
+#include "engine/text/NumberFormat.h"
 #include "engine/text/Utf.h"
 #include "engine/web/WebRequestState.h"
 
@@ -21,6 +24,11 @@ struct Transfer {
     CURL* easy = nullptr;
     curl_mime* mime = nullptr;
     curl_slist* headers = nullptr;
+    WebTimeouts timeouts;
+    // The last time a byte went out or came in, and how much had gone out by then.
+    std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
+    curl_off_t sent = 0;
+    bool silent = false;  // ended for the silence
     char errorBuffer[CURL_ERROR_SIZE] = {};
 
     Transfer() = default;
@@ -50,6 +58,7 @@ public:
 
     CURLM* handle() const { return multi_; }
     std::unordered_map<CURL*, std::unique_ptr<Transfer>>& transfers() { return transfers_; }
+    WebTimeouts& timeouts() { return timeouts_; }
 
     // Ends every transfer, completing its request as aborted, and closes the idle connections
     // that the multi handle keeps for reuse.
@@ -70,7 +79,10 @@ private:
         multi_ = curl_multi_init();
         // The pump runs first in every frame, so a routine sees a reply in the frame it arrived.
         Loop::AddSystem(FramePhase::FrameStart, &WebTransport::Pump);
-        Loop::AddResetHook(&WebTransport::AbortAll);
+        Loop::AddResetHook([this] {
+            Restart();
+            timeouts_ = {};
+        });
     }
     // The process is ending: the transfers leave the multi handle before it goes.
     ~Multi() {
@@ -81,12 +93,14 @@ private:
 
     CURLM* multi_ = nullptr;
     std::unordered_map<CURL*, std::unique_ptr<Transfer>> transfers_;
+    WebTimeouts timeouts_;
 };
 
 std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
     WebRequestState& state = *transfer.state;
     const std::size_t length = size * count;
+    transfer.lastActivity = std::chrono::steady_clock::now();
     if (state.body.size() + length > state.maxReplyBytes) {
         state.replyTooLarge = true;
         return CURL_WRITEFUNC_ERROR;
@@ -95,20 +109,78 @@ std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* user) 
     return length;
 }
 
+bool StartsWithNoCase(std::string_view text, std::string_view lowerPrefix) {
+    if (text.size() < lowerPrefix.size())
+        return false;
+    for (std::size_t i = 0; i < lowerPrefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != lowerPrefix[i])
+            return false;
+    return true;
+}
+
+// The scheme, host and port of an address, the port filled in from the scheme when absent; the
+// address `target` may be relative to `base`. Empty when the address does not parse.
+std::string Origin(const std::string& base, const std::string& target) {
+    CURLU* url = curl_url();
+    std::string origin;
+    if (curl_url_set(url, CURLUPART_URL, base.c_str(), 0) == CURLUE_OK &&
+        curl_url_set(url, CURLUPART_URL, target.c_str(), 0) == CURLUE_OK) {
+        for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+            char* value = nullptr;
+            if (curl_url_get(url, part, &value, CURLU_DEFAULT_PORT) == CURLUE_OK)
+                origin += std::string(value) + "|";
+            curl_free(value);
+        }
+    }
+    curl_url_cleanup(url);
+    return origin;
+}
+
+// The address a POST is redirected to may receive it only when it is the same place.
+bool MayFollow(Transfer& transfer, std::string_view location) {
+    const char* current = nullptr;
+    curl_easy_getinfo(transfer.easy, CURLINFO_EFFECTIVE_URL, &current);
+    const std::string from = current ? current : transfer.state->url;
+    const std::string to = Origin(from, std::string(location));
+    return !to.empty() && to == Origin(from, from);
+}
+
 std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user) {
     auto& transfer = *static_cast<Transfer*>(user);
+    WebRequestState& state = *transfer.state;
     const std::size_t length = size * count;
+    transfer.lastActivity = std::chrono::steady_clock::now();
     const std::string_view line(data, length);
     // Each response (also after a redirect or an interim 100) starts with its status line.
-    if (line.starts_with("HTTP/"))
-        transfer.state->statusLine = text::Trim(line);
+    if (line.starts_with("HTTP/")) {
+        state.statusLine = text::Trim(line);
+        const std::size_t code = line.find(' ');
+        state.currentStatus =
+            code == std::string_view::npos ? 0 : text::ParseInt(line.substr(code + 1, 3), 0);
+        return length;
+    }
+    constexpr std::string_view kLocation = "location:";
+    const bool redirect = state.currentStatus >= 300 && state.currentStatus < 400;
+    if (redirect && state.method == WebMethod::Post && StartsWithNoCase(line, kLocation) &&
+        !MayFollow(transfer, text::Trim(line.substr(kLocation.size())))) {
+        state.redirectRefused = true;
+        return 0;  // ends the transfer before it follows
+    }
     return length;
 }
 
-int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t, curl_off_t, curl_off_t) {
+// Called on every step of the transfer, also while nothing moves: ends a transfer that has been
+// silent for too long.
+int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t, curl_off_t, curl_off_t uploaded) {
     auto& transfer = *static_cast<Transfer*>(user);
     transfer.state->expectedBytes = downloadTotal > 0 ? static_cast<std::uint64_t>(downloadTotal) : 0;
-    return 0;
+    const auto now = std::chrono::steady_clock::now();
+    if (uploaded != transfer.sent) {
+        transfer.sent = uploaded;
+        transfer.lastActivity = now;
+    }
+    transfer.silent = now - transfer.lastActivity > transfer.timeouts.silence;
+    return transfer.silent ? 1 : 0;
 }
 
 void AddMultipartForm(Transfer& transfer) {
@@ -149,6 +221,8 @@ void Configure(Transfer& transfer) {
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(state.maxReplyBytes));
+    transfer.timeouts = Multi::Get().timeouts();
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(transfer.timeouts.connect.count()));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &OnHeader);
@@ -172,6 +246,15 @@ std::string TooLargeText(std::size_t limit) {
     return "reply larger than the limit of " + std::to_string(limit) + " bytes";
 }
 
+// A time-out, told apart by whether the connection was made.
+std::string TimeoutText(CURL* easy, const WebTimeouts& timeouts) {
+    curl_off_t connected = 0;
+    curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected);
+    if (connected == 0)
+        return "no connection within " + std::to_string(timeouts.connect.count()) + " ms";
+    return "no answer: nothing came from the server for " + std::to_string(timeouts.silence.count()) + " ms";
+}
+
 void Complete(Transfer& transfer, CURLcode code) {
     WebRequestState& state = *transfer.state;
     long status = 0;
@@ -180,6 +263,12 @@ void Complete(Transfer& transfer, CURLcode code) {
     if (code == CURLE_FILESIZE_EXCEEDED || (code == CURLE_WRITE_ERROR && state.replyTooLarge)) {
         state.transportError = true;
         state.error = TooLargeText(state.maxReplyBytes);
+    } else if (state.redirectRefused) {
+        state.error =
+            state.statusLine + ": a redirect to another scheme, host or port, not followed for a POST";
+    } else if (code == CURLE_OPERATION_TIMEDOUT || transfer.silent) {
+        state.transportError = true;
+        state.error = TimeoutText(transfer.easy, transfer.timeouts);
     } else if (code != CURLE_OK) {
         state.transportError = true;
         state.error = transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(code);
@@ -246,6 +335,14 @@ void WebTransport::WaitForActivity(int milliseconds) {
 
 std::size_t WebTransport::inFlight() {
     return Multi::Get().transfers().size();
+}
+
+void WebTransport::SetTimeouts(WebTimeouts timeouts) {
+    Multi::Get().timeouts() = timeouts;
+}
+
+WebTimeouts WebTransport::timeouts() {
+    return Multi::Get().timeouts();
 }
 
 void WebTransport::AbortAll() {

@@ -174,6 +174,19 @@ TEST_F(ReplyTest, AReplyWithoutStateEndsTheRequestWithALogLine) {
     }
 }
 
+TEST_F(ReplyTest, ReplyTextsAreLoggedEscapedAndCut) {
+    const std::string tail(5000, 'x');
+    server.Answer(Page("GetAccountInfo"),
+                  {200, "{\"state\":\"0\",\"msg\":\"\x1b]0;owned\x07\r\n" + tail + "\"}"});
+    ASSERT_TRUE(Run(php().GetAccountInfo()));
+    EXPECT_TRUE(Logged(R"(GetAccountInfo: {"state":"0","msg":"\x1b]0;owned\x07\x0d\x0a)"));
+    EXPECT_TRUE(Logged("bytes in all)"));
+    for (const engine::LogLine& line : log().lines()) {
+        EXPECT_EQ(line.text.find_first_of("\x1b\x07\r\n"), std::string::npos) << line.text;
+        EXPECT_LT(line.text.size(), 1200u);
+    }
+}
+
 TEST_F(ReplyTest, ReplyTextsAreLoggedUnlessTheyCarryACredential) {
     server.Answer(Page("GetAccountInfo"), {200, R"({"state":"0","msg":"余额-报文"})"});
     ASSERT_TRUE(Run(php().GetAccountInfo()));

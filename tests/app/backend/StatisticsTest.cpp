@@ -18,6 +18,7 @@
 #include "app/state/AppGlobal.h"
 #include "device/KelvoGlobal.h"
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/web/WebTransport.h"
 #include "tests/app/backend/PhpTest.h"
 #include "tests/support/http/WebSteps.h"
@@ -26,6 +27,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using Fields = std::vector<std::pair<std::string, std::string>>;
+using engine::testing::ScriptedReply;
 
 constexpr const char* kPage = "/PelmarSports/php/SaveStatistics.php";
 
@@ -174,7 +176,7 @@ TEST_F(StatisticsTest, AKeptUploadIsSentAgainAtTheNextStart) {
     ASSERT_EQ(php().keptStatistics(), 1u);
     const auto kept = engine::Files::Read(OutboxPath());
     ASSERT_TRUE(kept.has_value());
-    EXPECT_NE(kept->find(kToken), std::string::npos);
+    EXPECT_EQ(kept->find(kToken), std::string::npos) << "the session token is added when it is sent";
 
     server.Answer(kPage, {200, R"({"state":"1","msg":"ok"})"});
     RestartClient();
@@ -207,11 +209,124 @@ TEST_F(StatisticsTest, AnUploadWhoseSenderDiesBeforeAFailureStaysKept) {
     EXPECT_EQ(php().keptStatistics(), 1u);
 }
 
-TEST_F(StatisticsTest, ARefusedUploadLeavesTheOutbox) {
-    server.Answer(kPage, {200, R"({"state":"0","msg":"登录已失效"})"});
+TEST_F(StatisticsTest, OnlyAReplyOfTheBackEndSettlesAnUpload) {
+    struct Case {
+        const char* what;
+        ScriptedReply reply;
+        std::size_t kept;
+        std::string logged;  // a warning that says why it was dropped; "" when none
+    };
+    const std::vector<Case> cases = {
+        {"stored", {200, R"({"state":"1","msg":"保存成功"})"}, 0, ""},
+        {"stored before", {200, R"({"state":"1","msg":"该记录已保存"})"}, 0, ""},
+        {"a captive portal's page", {200, "<html><form>Wi-Fi login</form></html>", {}, "text/html"}, 1, ""},
+        {"JSON without a state", {200, R"({"msg":"ok"})"}, 1, ""},
+        {"a null state", {200, R"({"state":null,"msg":"ok"})"}, 1, ""},
+        {"cut short", {200, R"({"state":"1","ms)"}, 1, ""},
+        {"an HTTP error", {502, "<html>Bad Gateway</html>", {}, "text/html"}, 1, ""},
+        {"a refusal the back end will keep to",
+         {200, R"({"state":"0","msg":"数据格式错误: speed"})"},
+         0,
+         "the back end refused a kept upload (数据格式错误: speed); it is dropped"},
+        {"a refusal without message", {200, R"({"state":"0"})"}, 0, "(no message); it is dropped"},
+    };
+    Load({209, 2500, 600, 310, 0, 250, 0, {}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Files::Remove(OutboxPath());
+        RestartClient();
+        server.Answer(kPage, c.reply);
+        log().Clear();
+        ASSERT_TRUE(Run(php().SaveStatistics()));
+        StepFrames(2);
+        EXPECT_EQ(php().keptStatistics(), c.kept);
+        EXPECT_EQ(engine::Files::Exists(OutboxPath()), c.kept > 0);
+        if (!c.logged.empty()) {
+            EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, c.logged));
+        }
+        EXPECT_FALSE(TipShown());
+    }
+}
+
+TEST_F(StatisticsTest, AnUploadRefusedForAnExpiredSessionWaitsForTheNextLoginOfItsUser) {
+    Load({209, 2500, 600, 310, 0, 250, 0, {}});
+    server.Answer(kPage, {200, R"({"state":"0","msg":"登录已失效,请重新登录"})"});
+    server.Answer(kPage, {200, R"({"state":"1","msg":"保存成功"})"});
+    server.Answer("/PelmarSports/php/GetAccountInfo.php", {200, R"({"state":"1","msg":{}})"});
     ASSERT_TRUE(Run(php().SaveStatistics()));
+    EXPECT_EQ(php().keptStatistics(), 1u);
+    const std::string uploadid = server.requests().back().Field("uploadid").value_or("");
+
+    // The same expired session would be refused again; another user's session may not carry it.
+    ASSERT_TRUE(Run(php().GetAccountInfo()));
+    AppGlobal::userid = "43";
+    SessionToken::Store("fedcba9876543210fedcba9876543210");
+    ASSERT_TRUE(Run(php().GetAccountInfo()));
+    ASSERT_TRUE(StepUntilServed(3));
+    StepFrames(2);
+    EXPECT_EQ(server.requests().back().path, "/PelmarSports/php/GetAccountInfo.php");
+    EXPECT_EQ(php().keptStatistics(), 1u);
+
+    // Its user logs in again: the upload goes out with the new session's token.
+    const std::string fresh = "00112233445566778899aabbccddeeff";
+    std::string login = LoginReply();
+    login.replace(login.find("\"1001\""), 6, "\"42\"");
+    login.replace(login.find(kToken), std::string(kToken).size(), fresh);
+    server.Answer(kLoginPage, {200, login});
+    ASSERT_TRUE(Run(php().CheckUserPhoneLogin("1234")));
+    const auto resends = [&] {
+        std::vector<engine::testing::RecordedRequest> found;
+        for (const auto& request : server.requests())
+            if (request.path == kPage)
+                found.push_back(request);
+        return found;
+    };
+    ASSERT_TRUE(engine::testing::StepWebUntil([&] { return resends().size() == 2; }));
+    ASSERT_TRUE(engine::testing::StepWebUntil([] { return engine::WebTransport::inFlight() == 0; }));
+    StepFrames(2);
+    EXPECT_EQ(resends().size(), 2u);
+    const auto resent = resends().back();
+    EXPECT_EQ(resent.Field("token"), fresh);
+    EXPECT_EQ(resent.Field("userid"), "42");
+    EXPECT_EQ(resent.Field("uploadid"), uploadid);
     EXPECT_EQ(php().keptStatistics(), 0u);
-    EXPECT_FALSE(TipShown());
+}
+
+TEST_F(StatisticsTest, AnUploadThatGetsNoAnswerIsKeptAndSentAfterTheNextAnsweredRequest) {
+    engine::WebTransport::SetTimeouts({.connect = 300ms, .silence = 300ms});
+    Load({209, 2500, 600, 310, 0, 250, 0, {}});
+    server.Answer(kPage, {200, R"({"state":"1","msg":"保存成功"})", 60s});  // accepts and never answers
+    server.Answer(kPage, {200, R"({"state":"1","msg":"保存成功"})"});
+    ASSERT_TRUE(Run(php().SaveStatistics()));
+    EXPECT_TRUE(Logged("no answer"));
+    EXPECT_EQ(php().keptStatistics(), 1u);
+
+    server.Answer("/PelmarSports/php/GetAccountInfo.php", {200, R"({"state":"1","msg":{}})"});
+    ASSERT_TRUE(Run(php().GetAccountInfo()));
+    ASSERT_TRUE(StepUntilServed(3));
+    StepFrames(2);
+    EXPECT_EQ(server.requests().back().path, kPage);
+    EXPECT_EQ(php().keptStatistics(), 0u);
+}
+
+TEST_F(StatisticsTest, AKeptEntryWithoutIdentifierGetsOneAndIsSentWithTheCurrentToken) {
+    ASSERT_TRUE(engine::Files::WriteAtomically(
+        OutboxPath(), R"([{"fields":[["userid","42"],["sportevent","自由训练"],["distance","1.000"],)"
+                      R"(["token","an old session's token"]]}])"));
+    server.Answer(kPage, {200, R"({"state":"1","msg":"保存成功"})"});
+    RestartClient();
+    ASSERT_TRUE(StepUntilServed(1));
+    StepFrames(2);
+    const auto sent = OnlyRequest();
+    EXPECT_TRUE(IsUploadId(sent.Field("uploadid").value_or(""))) << sent.Field("uploadid").value_or("");
+    EXPECT_EQ(sent.Field("token"), kToken);
+    EXPECT_EQ(php().keptStatistics(), 0u);
+
+    // Settled: the next answered request sends nothing again.
+    server.Answer("/PelmarSports/php/GetAccountInfo.php", {200, R"({"state":"1","msg":{}})"});
+    ASSERT_TRUE(Run(php().GetAccountInfo()));
+    StepFrames(3);
+    EXPECT_EQ(server.requestCount(), 2u);
 }
 
 TEST_F(StatisticsTest, ABrokenOutboxFileIsReadAsFarAsItHolds) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -176,6 +179,32 @@ TEST_F(AppStateTest, BrokenSettingsGiveDefaultsWithAWarning) {
         }
     }
     EXPECT_FALSE(LogMentions("12345"));
+}
+
+TEST_F(AppStateTest, SettingsThatAreNoFileGiveDefaultsWithOneWarning) {
+    const std::filesystem::path file = AppSettings::DefaultFile();
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+    };
+    const std::vector<Case> cases = {
+        {"a folder", [&] { std::filesystem::create_directories(file / "inside"); }},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }},
+        {"a link to nothing", [&] { std::filesystem::create_symlink(file.string() + ".gone", file); }},
+        {"a link to itself", [&] { std::filesystem::create_symlink(file, file); }},
+        {"bytes that are no text", [] { WriteSettings(std::string("\xFF\x00\xFE{\"appkey\":\"K\"}", 15)); }},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(file);
+        std::filesystem::create_directories(file.parent_path());
+        c.make();
+        log().Clear();
+        AppGlobal::ResetToDefaults();
+        EXPECT_EQ(AppGlobal::appkey, AppSettings::kDefaultAppkey) << c.what;
+        EXPECT_EQ(log().Count(engine::LogLevel::Warning), 1) << c.what;
+        EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "settings file")) << c.what;
+    }
+    std::filesystem::remove_all(file);
 }
 
 TEST_F(AppStateTest, MissingSettingsFileIsQuietDefaults) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -113,6 +114,53 @@ TEST(NumberFormat, ParsesDecimalFractionsWithFallback) {
         EXPECT_EQ(TryParseFloat(c.text), c.value) << '"' << c.text << '"';
         EXPECT_EQ(ParseFloat(c.text, -1.0f), c.value.value_or(-1.0f)) << '"' << c.text << '"';
     }
+}
+
+// Under a locale that writes a comma for the decimal point, the texts stay as the back end reads
+// them. The locale comes with scripts/install-deps.sh; without it this test fails.
+class NumberFormatUnderCommaLocale : public ::testing::Test {
+protected:
+    static constexpr const char* kLocale = "de_DE.UTF-8";
+
+    void SetUp() override {
+        previous_ = std::setlocale(LC_ALL, nullptr);
+        ASSERT_NE(std::setlocale(LC_ALL, kLocale), nullptr)
+            << kLocale << " is not installed: run scripts/install-deps.sh";
+        ASSERT_STREQ(std::localeconv()->decimal_point, ",") << "the locale must write a decimal comma";
+    }
+    void TearDown() override { std::setlocale(LC_ALL, previous_.c_str()); }
+
+private:
+    std::string previous_;
+};
+
+TEST_F(NumberFormatUnderCommaLocale, TextsKeepThePointAndNoGrouping) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {Fixed(1234.567, 3), "1234.567"},
+        {Fixed(1234567.891, 2), "1234567.89"},
+        {Fixed(2.5, 0), "3"},
+        {Fixed(0.125, 2), "0.13"},
+        {Fixed(95.6f, 0), "96"},
+        {General(21.33333f), "21.33333"},
+        {General(1234.567f), "1234.567"},
+        {General(1e7f), "1E+07"},
+        {General(0.00001f), "1E-05"},
+        {Shortest(1234.5f), "1234.5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.text, c.expected);
+}
+
+TEST_F(NumberFormatUnderCommaLocale, ParsingReadsThePointOnly) {
+    EXPECT_EQ(TryParseFloat("1234.5"), 1234.5f);
+    EXPECT_EQ(TryParseFloat(" -0.25 "), -0.25f);
+    EXPECT_EQ(TryParseFloat("1234,5"), std::nullopt);
+    EXPECT_EQ(TryParseFloat("1.234,5"), std::nullopt);
+    EXPECT_EQ(TryParseInt("1.234"), std::nullopt);
+    EXPECT_EQ(TryParseInt(" 7200 "), 7200);
 }
 
 }  // namespace

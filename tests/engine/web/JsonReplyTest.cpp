@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <functional>
 #include <optional>
 #include <string>
@@ -37,36 +38,29 @@ TEST(JsonReply, BodiesThatAreNoJsonObjectFailWithALoggedReason) {
         {"null", "reply is null, not a JSON object"},
         {"\"1\"", "reply is a text, not a JSON object"},
         {"17", "reply is a number, not a JSON object"},
-        {"{\"msg\":\"\xFF\"}", "reply is not JSON"},  // ill-formed UTF-8
+        {"{\"msg\":\"\xFF\"}", "reply is not JSON"},                    // ill-formed UTF-8
+        {R"({"state":"1"} {"ticket":"SECRET"})", "reply is not JSON"},  // more after the object
+        {R"({"state":"1",})", "reply is not JSON"},
+        {R"({"state" "1"})", "reply is not JSON"},
+        {R"({"list":[1 2]})", "reply is not JSON"},
+        {R"({"n":01})", "reply is not JSON"},
+        {R"({"n":1.})", "reply is not JSON"},
+        {R"({"n":-})", "reply is not JSON"},
+        {R"({"n":1e})", "reply is not JSON"},
+        {R"({"n":+1})", "reply is not JSON"},
+        {R"({"b":tru})", "reply is not JSON"},
+        {R"({"b":nulll})", "reply is not JSON"},
+        {R"({"t":"\x"})", "reply is not JSON"},
+        {R"({"t":"\ud800"})", "reply is not JSON"},  // half of a surrogate pair
+        {"{\"t\":\"a\tb\"}", "reply is not JSON"},   // a control character unescaped
+        {"17 18", "reply is not JSON"},
+        {std::string(300, '[') + std::string(300, ']'), "reply is not JSON"},  // nested too deep
     };
     for (const auto& c : cases) {
         LogCapture log;
         EXPECT_FALSE(JsonReply::Parse(c.body, "GetWXSDKTicket").has_value()) << c.body;
         EXPECT_TRUE(log.Contains(LogLevel::Error, "GetWXSDKTicket: " + c.reason)) << c.body;
         EXPECT_FALSE(log.Contains("SECRET")) << "the reply's text must never reach the log";
-    }
-}
-
-TEST(JsonReply, StateComparesAsText) {
-    struct Case {
-        std::string body;
-        bool refused;  // state is the text "0"
-        bool done;     // state is the text "1"
-    };
-    const std::vector<Case> cases = {
-        {R"({"state":"0","msg":"no"})", true, false},
-        {R"({"state":0,"msg":"no"})", false, false},  // the number 0 is not "0"
-        {R"({"state":"1"})", false, true},
-        {R"({"state":1})", false, false},
-        {R"({"state":"2"})", false, false},
-        {R"({"msg":"no state"})", false, false},
-        {R"({"state":null})", false, false},
-        {R"({"state":" 0"})", false, false},
-    };
-    for (const auto& c : cases) {
-        const JsonReply reply = MustParse(c.body);
-        EXPECT_EQ(reply.StateIs("0"), c.refused) << c.body;
-        EXPECT_EQ(reply.StateIs("1"), c.done) << c.body;
     }
 }
 
@@ -97,6 +91,47 @@ TEST(JsonReply, ValuesReadAsTextExactlyAsWritten) {
     EXPECT_EQ(reply.Text(root, "obj"), std::nullopt);
     EXPECT_EQ(reply.AsText(root["obj"]), std::nullopt);
     EXPECT_EQ(log.Count(LogLevel::Error), 3);
+}
+
+TEST(JsonReply, EscapesAreUnescapedInTextsAndKeys) {
+    const JsonReply reply =
+        MustParse(R"({"t":"a\"b\\c\/d\n\u0041\u4e2d\ud83d\udc4d","k\u0065y":1,"deep":[[[[{"x":"y"}]]]]})");
+    const Json& root = reply.root();
+    EXPECT_EQ(reply.Text(root, "t"), "a\"b\\c/d\nA中\xF0\x9F\x91\x8D");
+    EXPECT_EQ(reply.Text(root, "key"), "1");
+    EXPECT_EQ(reply.Text(root["deep"][0][0][0][0], "x"), "y");
+}
+
+// A key that repeats reads as its last value, whatever the values are; the first of them must not
+// leave anything behind (a reply of 17 bytes once made the reader use a freed list).
+TEST(JsonReply, ARepeatedKeyReadsAsItsLastValue) {
+    struct Case {
+        std::string body;
+        std::string text;  // of "a"; "" when it must be a list
+    };
+    const std::vector<Case> cases = {
+        {R"({"a":[1.5],"a":0})", "0"},
+        {R"({"a":0,"a":[1.5]})", ""},
+        {R"({"a":{"b":2.50},"a":"x","b":1})", "x"},
+        {R"({"a":[[1.5,2.5],{"c":0.1}],"b":[3.5],"a":7.25})", "7.25"},
+        {R"({"a":1.5,"a":2.50,"a":3.000})", "3.000"},
+    };
+    for (const auto& c : cases) {
+        const JsonReply reply = MustParse(c.body);
+        if (c.text.empty()) {
+            const Json* list = reply.List(reply.root(), "a");
+            ASSERT_NE(list, nullptr) << c.body;
+            EXPECT_EQ(reply.AsText((*list)[0]), "1.5") << c.body;
+        } else {
+            EXPECT_EQ(reply.Text(reply.root(), "a"), c.text) << c.body;
+        }
+    }
+    // Inside a row of a list too, where lookups take a shorter path.
+    const JsonReply rows = MustParse(R"({"msg":[{"id":"1","id":"2"},{"id":"3","x":0}]})");
+    const Json* list = rows.List(rows.root(), "msg");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(rows.Text((*list)[0], "id"), "2");
+    EXPECT_EQ(rows.Text((*list)[1], "id"), "3");
 }
 
 TEST(JsonReply, TheExactTextsMoveWithTheReply) {
@@ -171,6 +206,24 @@ TEST(JsonReply, NumbersParseFromJsonNumbersAndTexts) {
     EXPECT_EQ(reply.Float(root, "bad"), std::nullopt);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "key \"bad\" is not a whole number"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "key \"bad\" is not a number"));
+}
+
+// The locale comes with scripts/install-deps.sh; without it this test fails.
+TEST(JsonReply, NumbersReadTheSameUnderALocaleWithADecimalComma) {
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "run scripts/install-deps.sh";
+    const JsonReply reply =
+        MustParse(R"({"speed":3.5,"dist":"2.25","comma":"2,25","money":1234.50,"n":"7200"})");
+    const Json& root = reply.root();
+    EXPECT_EQ(reply.Float(root, "speed"), 3.5f);
+    EXPECT_EQ(reply.Float(root, "dist"), 2.25f);
+    EXPECT_EQ(reply.Text(root, "money"), "1234.50");
+    EXPECT_EQ(reply.Int(root, "n"), 7200);
+    {
+        LogCapture log;
+        EXPECT_EQ(reply.Float(root, "comma"), std::nullopt);
+    }
+    std::setlocale(LC_ALL, previous.c_str());
 }
 
 TEST(JsonReply, ListElementsKeepTheirOrder) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -317,6 +323,130 @@ TEST_F(WebRequestTest, OverlappingRequestsCompleteInTheOrderTheirRepliesArrive) 
     asker.StartRoutine(asker.Ask(WebRequest::Get(server.Url("/second.php")), seen, "second"));
     ASSERT_TRUE(StepWebUntil([&] { return seen->order.size() == 2; }));
     EXPECT_EQ(seen->order, (std::vector<std::string>{"second", "first"}));
+}
+
+// A socket on 127.0.0.1 that listens but never accepts, with its queue filled: a connection to it
+// waits for an answer to its first packet that never comes.
+class FullListener {
+public:
+    FullListener() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        socklen_t length = sizeof(address);
+        if (::bind(listener_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(listener_, 0) != 0 ||
+            ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("no listening socket on 127.0.0.1");
+        port_ = ntohs(address.sin_port);
+        // The queue of a backlog of 0 holds one connection; the second one also waits in it.
+        for (int& filler : fillers_) {
+            filler = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+            (void)::connect(filler, reinterpret_cast<sockaddr*>(&address), length);
+        }
+    }
+    ~FullListener() {
+        for (const int filler : fillers_) ::close(filler);
+        ::close(listener_);
+    }
+    [[nodiscard]] int port() const { return port_; }
+
+private:
+    int listener_ = -1;
+    int fillers_[2] = {-1, -1};
+    int port_ = 0;
+};
+
+TEST_F(WebRequestTest, ARequestThatGetsNoAnswerEndsAsATransportFailure) {
+    using Clock = std::chrono::steady_clock;
+    WebTransport::SetTimeouts({.connect = 300ms, .silence = 300ms});
+    server.Answer("/hangs.php", {200, R"({"state":"1"})", 60s});
+    FullListener full;
+    struct Case {
+        const char* what;
+        std::string url;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"accepted, never answered", server.Url("/hangs.php"),
+         "no answer: nothing came from the server for 300 ms"},
+        {"never accepted", "http://127.0.0.1:" + std::to_string(full.port()) + "/x.php",
+         "no connection within 300 ms"},
+    };
+    for (const Case& c : cases) {
+        WebRequest request = WebRequest::Post(c.url, WebForm().Add("userid", "42"));
+        const auto start = Clock::now();
+        Complete(request);
+        EXPECT_TRUE(request.isTransportError()) << c.what;
+        EXPECT_EQ(request.error(), c.error) << c.what;
+        EXPECT_LT(Clock::now() - start, 3s) << c.what;
+    }
+}
+
+TEST_F(WebRequestTest, TheTimeoutsAreTenAndThirtySecondsUntilSetAndAfterEveryReset) {
+    EXPECT_EQ(WebTransport::timeouts().connect, 10s);
+    EXPECT_EQ(WebTransport::timeouts().silence, 30s);
+    WebTransport::SetTimeouts({.connect = 1s, .silence = 2s});
+    Loop::Reset();
+    EXPECT_EQ(WebTransport::timeouts().connect, 10s);
+    EXPECT_EQ(WebTransport::timeouts().silence, 30s);
+}
+
+TEST_F(WebRequestTest, APostFollowsARedirectOnlyToTheSamePlace) {
+    TestHttpServer elsewhere;
+    elsewhere.Answer("/SaveStatistics.php", {200, R"({"state":"1","msg":"ok"})"});
+    server.Answer("/SaveStatistics.php", {200, R"({"state":"1","msg":"here"})"});
+    const auto redirect = [](int status, std::string location) {
+        ScriptedReply reply(status, "", {}, "text/plain");
+        reply.headers = {{"Location", std::move(location)}};
+        return reply;
+    };
+    struct Case {
+        const char* what;
+        ScriptedReply reply;
+        bool followed;
+    };
+    const std::vector<Case> cases = {
+        {"307 to another port", redirect(307, elsewhere.Url("/SaveStatistics.php")), false},
+        {"308 to another port", redirect(308, elsewhere.Url("/SaveStatistics.php")), false},
+        {"302 to another port", redirect(302, elsewhere.Url("/SaveStatistics.php")), false},
+        {"307 to another host name",
+         redirect(307, "http://localhost:" + std::to_string(server.port()) + "/x"), false},
+        {"307 to another scheme", redirect(307, "https://127.0.0.1:" + std::to_string(server.port()) + "/x"),
+         false},
+        {"307 to the same place", redirect(307, server.Url("/SaveStatistics.php")), true},
+        {"307 by a relative address", redirect(307, "/SaveStatistics.php"), true},
+    };
+    for (const Case& c : cases) {
+        const std::string path = "/moved" + std::to_string(&c - cases.data()) + ".php";
+        server.Answer(path, c.reply);
+        WebRequest request =
+            WebRequest::Post(server.Url(path), WebForm().Add("userid", "42").Add("token", "SECRET"));
+        Complete(request);
+        EXPECT_EQ(elsewhere.requestCount(), 0u) << c.what;
+        if (c.followed) {
+            EXPECT_FALSE(request.isError()) << c.what << ": " << request.error();
+            EXPECT_EQ(request.text(), R"({"state":"1","msg":"here"})") << c.what;
+            const RecordedRequest resent = server.requests().back();
+            EXPECT_EQ(resent.path, "/SaveStatistics.php") << c.what;
+            EXPECT_EQ(resent.Field("token"), "SECRET") << c.what;
+        } else {
+            EXPECT_TRUE(request.isError()) << c.what;
+            EXPECT_FALSE(request.isTransportError()) << c.what;
+            EXPECT_EQ(request.statusCode(), c.reply.status) << c.what;
+            EXPECT_NE(request.error().find("not followed"), std::string::npos) << request.error();
+            EXPECT_EQ(server.requests().back().path, path) << c.what;
+        }
+    }
+    // A GET of a picture or bundle may be served from another host.
+    server.Answer("/picture.jpg", redirect(302, elsewhere.Url("/SaveStatistics.php")));
+    WebRequest get = WebRequest::Get(server.Url("/picture.jpg"));
+    Complete(get);
+    EXPECT_FALSE(get.isError()) << get.error();
+    EXPECT_EQ(elsewhere.requestCount(), 1u);
+    // The transport keeps idle connections; the second server would wait for them to time out.
+    WebTransport::AbortAll();
 }
 
 TEST_F(WebRequestTest, ResetEndsTransfersInFlight) {
