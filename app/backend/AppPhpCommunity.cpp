@@ -6,8 +6,8 @@
 
 #include "app/backend/AppPhp.h"
 #include "app/backend/AppUrl.h"
-#include "app/state/AppGlobal.h"
 #include "app/backend/PhpEndpoint.h"
+#include "app/state/AppGlobal.h"
 #include "engine/core/Log.h"
 #include "engine/web/JsonReply.h"
 

@@ -4,8 +4,8 @@
 #include "app/backend/AccountViews.h"
 #include "app/backend/AppPhp.h"
 #include "app/backend/AppUrl.h"
-#include "app/state/AppGlobal.h"
 #include "app/backend/PhpEndpoint.h"
+#include "app/state/AppGlobal.h"
 #include "engine/web/JsonReply.h"
 
 engine::Routine AppPhp::GetRankPersonal(std::string devicetype, std::string datetype) {
