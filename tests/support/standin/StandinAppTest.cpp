@@ -1,5 +1,6 @@
 #include "tests/support/standin/StandinAppTest.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -17,6 +18,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/host/HostBridge.h"
+#include "engine/image/Picture.h"
 #include "engine/ui/UIEventSystem.h"
 #include "engine/web/WebForm.h"
 #include "engine/web/WebTransport.h"
@@ -48,6 +50,10 @@ void StandinAppTest::SetUp() {
     options.appkey = kAppkey;
     options.workerThreads = 4;
     options.clock = &clock;
+    options.log = [this](const std::string& line) {
+        std::lock_guard lock(logMutex_);
+        backendLog_.push_back(line);
+    };
     backend = std::make_unique<standins::backend::BackendServer>(std::move(options));
     ASSERT_TRUE(backend->Start("127.0.0.1", 0));
     const std::filesystem::path settings = AppSettings::DefaultFile();
@@ -71,6 +77,15 @@ void StandinAppTest::Seed() {
     const standins::backend::PhotoStore photos(
         standins::backend::BackendServer::DefaultPhotoFolder(backendFolder_ + "/backend.db"));
     ASSERT_TRUE(standins::backend::SeedData::Fill(backend->database(), photos, clock.Now()));
+}
+
+std::string StandinAppTest::StorePicture(int width, int height) {
+    engine::Picture picture(width, height);
+    picture.Fill(engine::Color32(250, 120, 40));
+    const std::vector<std::uint8_t> png = picture.EncodeToPNG();
+    const standins::backend::PhotoStore photos(
+        standins::backend::BackendServer::DefaultPhotoFolder(backendFolder_ + "/backend.db"));
+    return photos.Save(std::string(png.begin(), png.end())).value_or("");
 }
 
 std::string StandinAppTest::Post(const std::string& script,
@@ -156,6 +171,14 @@ void StandinAppTest::Upload(const Account& account, const std::string& devicetyp
                    body),
               "1")
         << body;
+}
+
+std::size_t StandinAppTest::Served(const std::string& script) const {
+    const std::string path = "/PelmarSports/php/" + script + ".php ";
+    std::lock_guard lock(logMutex_);
+    return static_cast<std::size_t>(
+        std::count_if(backendLog_.begin(), backendLog_.end(),
+                      [&](const std::string& line) { return line.find(path) != std::string::npos; }));
 }
 
 bool StandinAppTest::Settle() {

@@ -7,6 +7,7 @@
 // layer shows.
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,8 @@ protected:
 
     // Fills the stand-in with its example content (times relative to the clock).
     void Seed();
+    // Stores a picture in the stand-in's photo store; the name it got.
+    std::string StorePicture(int width, int height);
     // A phone user registered on the stand-in as the application registers one.
     Account RegisterUser(const std::string& phone, const std::string& name, const std::string& gender = "1");
     // A session of a user that exists already (the seed's demo user), by phone and SMS code.
@@ -42,6 +45,9 @@ protected:
     void Upload(const Account& account, const std::string& devicetype, const std::string& kilometres,
                 const std::string& seconds, const std::string& calorie = "0.000",
                 const std::string& speed = "0");
+
+    // Requests the stand-in answered for the script ("GetRankPersonal") so far.
+    [[nodiscard]] std::size_t Served(const std::string& script) const;
 
     // Steps until every request in flight has been answered and the frame after it ran.
     static bool Settle();
@@ -71,6 +77,8 @@ private:
 
     std::unique_ptr<engine::text::ScopedClock> scopedClock_;
     std::string backendFolder_;
+    mutable std::mutex logMutex_;
+    std::vector<std::string> backendLog_;  // guarded by logMutex_: the server's threads write it
 };
 
 }  // namespace engine::testing
