@@ -80,7 +80,7 @@ public:
     [[nodiscard]] engine::Routine IEGetWXSDK_TicketUrl();
     [[nodiscard]] engine::Routine IFShowWXLogin();
 
-    // --- Records, notices and feedback ----------------------------------------------------------
+    // --- Records, notices and feedback -------------------------------------------------------
     // `devicetype`: a machine-kind name ("Rowing", ...); `datetype`: "Today", "Week" or "Total".
     [[nodiscard]] engine::Routine GetRankPersonal(std::string devicetype, std::string datetype);
     [[nodiscard]] engine::Routine GetPersonalInfo();
@@ -89,7 +89,7 @@ public:
     [[nodiscard]] engine::Routine GetMessageInfo();
     [[nodiscard]] engine::Routine Feedback(std::string content);
 
-    // --- Social circle, articles and teams --------------------------------------------------------
+    // --- Social circle, articles and teams ---------------------------------------------------
     [[nodiscard]] engine::Routine GetClassArticles();
     [[nodiscard]] engine::Routine LikeArticle(std::string articleid);
     [[nodiscard]] engine::Routine GetSocialCircle(std::string sharetype, std::int32_t start,
@@ -112,7 +112,7 @@ public:
     [[nodiscard]] engine::Routine QuitGroup(std::string groupid);
     [[nodiscard]] engine::Routine GetTotalUserInfo();
 
-    // --- Wallet and shop ------------------------------------------------------------------------
+    // --- Wallet and shop ---------------------------------------------------------------------
     [[nodiscard]] engine::Routine GetAccountInfo();
     [[nodiscard]] engine::Routine WithdrawWX(std::string money);
     [[nodiscard]] engine::Routine GetIncomeRecord();
