@@ -14,6 +14,7 @@ bool ParsePort(const std::string& text, int& out) {
 const char* BackendUsage() {
     return "usage: pelmar-backend [--host ADDRESS] [--port P] [--db FILE] [--settings FILE]\n"
            "                      [--latest-version V --update-url URL]\n"
+           "       pelmar-backend [--db FILE] --seed\n"
            "       pelmar-backend [--db FILE] --sms-outbox [--phone NUMBER]\n"
            "  --host ADDRESS        listen on this address only (default 127.0.0.1)\n"
            "  --port P              listen on port P (default 8080)\n"
@@ -21,6 +22,8 @@ const char* BackendUsage() {
            "                        uploaded photos go to <FILE without extension>-photos beside it\n"
            "  --settings FILE       accept SMS-code requests only with the \"appkey\" of this settings file\n"
            "  --latest-version V    the version check offers --update-url to older versions\n"
+           "  --seed                fill a fresh database with example users, workouts, posts, notices,\n"
+           "                        a team, a wallet and shop goods, then exit\n"
            "  --sms-outbox          print the newest SMS codes the server sent (of --phone only) and exit\n";
 }
 
@@ -57,6 +60,8 @@ std::optional<BackendCommandLine> ParseBackendCommandLine(const std::vector<std:
             ok = text(options.latestVersion, "a version");
         } else if (arg == "--update-url") {
             ok = text(options.updateUrl, "an address");
+        } else if (arg == "--seed") {
+            options.seed = true;
         } else if (arg == "--sms-outbox") {
             options.smsOutbox = true;
         } else if (arg == "--phone") {
@@ -67,6 +72,10 @@ std::optional<BackendCommandLine> ParseBackendCommandLine(const std::vector<std:
         }
         if (!ok)
             return std::nullopt;
+    }
+    if (options.seed && options.smsOutbox) {
+        error = "--seed and --sms-outbox do not go together";
+        return std::nullopt;
     }
     if (!options.latestVersion.empty() && options.updateUrl.empty()) {
         error = "--latest-version needs --update-url";

@@ -1,5 +1,6 @@
 // pelmar-backend: the stand-in web back end. Serves the application's back-end scripts from a
-// SQLite database until SIGINT or SIGTERM, or lists the SMS codes it has sent.
+// SQLite database until SIGINT or SIGTERM, fills a fresh database with example content, or lists
+// the SMS codes it has sent.
 
 #include <pthread.h>
 
@@ -15,8 +16,11 @@
 
 #include "apps/BackendCommandLine.h"
 #include "engine/core/Application.h"
+#include "engine/text/TimeFormat.h"
 #include "standins/backend/BackendSchema.h"
 #include "standins/backend/BackendServer.h"
+#include "standins/backend/PhotoStore.h"
+#include "standins/backend/SeedData.h"
 #include "standins/backend/SmsOutbox.h"
 
 namespace {
@@ -51,6 +55,19 @@ int PrintOutbox(const std::filesystem::path& file, const std::string& phone) {
         std::cout << message.phone << "  " << message.code << "  sent " << message.issued << "  expires "
                   << message.expires << "  " << message.status << "\n";
     }
+    return 0;
+}
+
+int Seed(const std::filesystem::path& file) {
+    standins::backend::Database database(file, standins::backend::BackendSchema::All());
+    const standins::backend::PhotoStore photos(standins::backend::BackendServer::DefaultPhotoFolder(file));
+    if (!standins::backend::SeedData::Fill(database, photos, engine::text::Now())) {
+        std::cerr << "pelmar-backend: " << file.string()
+                  << " holds users already; --seed fills a fresh database\n";
+        return 1;
+    }
+    std::cout << "filled " << file.string() << " with example content; the demo user's phone number is "
+              << standins::backend::SeedData::kDemoPhone << "\n";
     return 0;
 }
 
@@ -104,6 +121,8 @@ int main(int argc, char** argv) {
     try {
         if (file.has_parent_path())
             std::filesystem::create_directories(file.parent_path());
+        if (command->seed)
+            return Seed(file);
         return command->smsOutbox ? PrintOutbox(file, command->phone) : Serve(*command, file);
     } catch (const std::exception& e) {
         std::cerr << "pelmar-backend: " << e.what() << "\n";

@@ -1,14 +1,16 @@
 #pragma once
-// The views that the account operations of the back-end client report to, as the client sees
-// them. Each view class derives from its interface and holds its slot from awake to destroy,
-// beside its own `Instance`; the client calls a view only while its slot is held, so a reply that
-// arrives after the view is gone reaches nobody.
+// The views of the application shell that the back-end client reports to, as the client sees
+// them: the login and registration views, the hall and the Personal tab's views. Each view class
+// derives from its interface and holds its slot from awake to destroy, beside its own `Instance`;
+// the client calls a view only while its slot is held, so a reply that arrives after the view is
+// gone reaches nobody.
 //
 //   class LoginControl : public BaseView, public AccountViews::Login { ... };
 //   void LoginControl::Awake()     { Instance.Set(this); AccountViews::login.Set(this); }
 //   void LoginControl::OnDestroy() { Instance.Clear(this); AccountViews::login.Clear(this); }
 
 #include <string>
+#include <vector>
 
 #include "engine/core/InstanceSlot.h"
 
@@ -78,12 +80,45 @@ public:
         ~Hall() = default;
     };
 
+    // The Personal tab's summary.
+    class Personal {
+    public:
+        // The user's calorie totals (all time and this week), weight and the advert picture's address.
+        virtual void SetSportsAndHealthData(const std::string& totalcalorie, const std::string& weekcalorie,
+                                            const std::string& weight, const std::string& adverturl) = 0;
+
+    protected:
+        ~Personal() = default;
+    };
+
+    // The notice list. The client appends to its list; the view empties it before it asks.
+    class Message {
+    public:
+        struct MessageInfo {
+            std::string id;
+            std::string type;
+            std::string title;
+            std::string time;
+            std::string content;
+            std::string url;
+        };
+        std::vector<MessageInfo> msglist;
+
+        // The list was filled (or the back end had no notice).
+        virtual void ShowMessage() = 0;
+
+    protected:
+        ~Message() = default;
+    };
+
     static inline engine::InstanceSlot<Login> login;
     static inline engine::InstanceSlot<Register> registration;
     static inline engine::InstanceSlot<Setting> setting;
     static inline engine::InstanceSlot<Userinfo> userinfo;
     static inline engine::InstanceSlot<UpdateUserinfo> updateUserinfo;
     static inline engine::InstanceSlot<Hall> hall;
+    static inline engine::InstanceSlot<Personal> personal;
+    static inline engine::InstanceSlot<Message> message;
 
     AccountViews() = delete;
 };

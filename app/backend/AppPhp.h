@@ -5,7 +5,7 @@
 // so a view that goes away takes its pending replies with it. The routine builds its form when it
 // starts, from the arguments and the application state as they are then; sends it; waits without
 // blocking a frame; and hands the result to AppGlobal, the application controller or the view that
-// asked (through AccountViews and the community views' Instance), only while that view exists.
+// asked (through the slots of AccountViews and CommunityViews), only while that view exists.
 //
 // Every request that names the user by `userid` also carries the session token of the login. A
 // statistics upload that the back end did not take is kept in an outbox and sent again, while its
@@ -34,6 +34,9 @@ public:
 
     // Name of the persistent object and of its template.
     static constexpr const char* kObjectName = "AppPhp";
+    // The field of the one-time value that a messaging-service profile reply carries and the
+    // requests that use its identifiers bring back.
+    static constexpr const char* kWxTokenField = "wxtoken";
     // Registers the template "AppPhp".
     static void RegisterTemplate();
 
@@ -81,7 +84,7 @@ public:
     [[nodiscard]] engine::Routine IEGetWXSDK_TicketUrl();
     [[nodiscard]] engine::Routine IFShowWXLogin();
 
-    // --- Records, notices and feedback (reply handling follows with their views) -------------
+    // --- Records, notices and feedback -------------------------------------------------------
     // `devicetype`: a machine-kind name ("Rowing", ...); `datetype`: "Today", "Week" or "Total".
     [[nodiscard]] engine::Routine GetRankPersonal(std::string devicetype, std::string datetype);
     [[nodiscard]] engine::Routine GetPersonalInfo();
@@ -90,7 +93,7 @@ public:
     [[nodiscard]] engine::Routine GetMessageInfo();
     [[nodiscard]] engine::Routine Feedback(std::string content);
 
-    // --- Social circle, articles and teams (reply handling follows with their views) ---------
+    // --- Social circle, articles and teams ---------------------------------------------------
     [[nodiscard]] engine::Routine GetClassArticles();
     [[nodiscard]] engine::Routine LikeArticle(std::string articleid);
     [[nodiscard]] engine::Routine GetSocialCircle(std::string sharetype, std::int32_t start,
@@ -113,7 +116,7 @@ public:
     [[nodiscard]] engine::Routine QuitGroup(std::string groupid);
     [[nodiscard]] engine::Routine GetTotalUserInfo();
 
-    // --- Wallet and shop (reply handling follows with their views) ---------------------------
+    // --- Wallet and shop ---------------------------------------------------------------------
     [[nodiscard]] engine::Routine GetAccountInfo();
     [[nodiscard]] engine::Routine WithdrawWX(std::string money);
     [[nodiscard]] engine::Routine GetIncomeRecord();
@@ -150,7 +153,7 @@ private:
         std::vector<engine::WebFormField> fields = {});
 
     StatisticsOutbox outbox_;
-    // The one-time value of the last messaging-service profile; the messaging-service login and
-    // the registration that follows it bring it back.
+    // The one-time value of the last messaging-service profile; the messaging-service login, the
+    // registration that follows it and a withdrawal to that identity bring it back.
     std::string wxtoken_;
 };

@@ -26,9 +26,6 @@ using engine::JsonReply;
 using engine::WebForm;
 using Login = LoginProfile::Login;
 
-// The one-time value of the messaging-service profile, beside the identifiers it vouches for.
-constexpr const char* kWxTokenField = "wxtoken";
-
 // The reply of a login: "0" a refusal, "2" a user the back end does not know yet (the
 // registration follows, where the login offers it), "1" the user's profile. Other states do nothing.
 void HandleLoginReply(const JsonReply& reply, Login login, bool unknownUserRegisters) {
@@ -69,7 +66,7 @@ void TakeWXProfile(const JsonReply& reply, std::string& wxtoken) {
     if (!openid || !unionid || !nickname || !headimgurl)
         return;
     std::optional<std::string> grant;
-    if (JsonReply::Has(*msg, kWxTokenField) && !(grant = reply.Text(*msg, kWxTokenField)))
+    if (JsonReply::Has(*msg, AppPhp::kWxTokenField) && !(grant = reply.Text(*msg, AppPhp::kWxTokenField)))
         return;
 
     const std::string name = AppPhp::FilterEmoji(engine::text::Trim(*nickname));

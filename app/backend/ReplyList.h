@@ -23,6 +23,18 @@ public:
 
     // True when every element was read.
     template <class Record, class Read>
+    static bool Append(const engine::JsonReply::Json& list, std::vector<Record>& target, Read&& read) {
+        for (const engine::JsonReply::Json& element : list) {
+            std::optional<Record> record = read(element);
+            if (!record)
+                return false;
+            target.push_back(std::move(*record));
+        }
+        return true;
+    }
+
+    // The same, skipping elements by their identifier as `skip` says.
+    template <class Record, class Read>
     static bool Append(const engine::JsonReply::Json& list, std::vector<Record>& target, Read&& read,
                        std::string Record::*id, Skip skip) {
         for (const engine::JsonReply::Json& element : list) {

@@ -16,9 +16,22 @@ public:
     static constexpr const char* rankView = "RankView";
     static constexpr const char* personalView = "PersonalView";
     static constexpr const char* classView = "ClassView";
+    // The views pushed over the Personal tab, and the statistics summary that the records
+    // family registers.
+    static constexpr const char* userinfoView = "UserinfoView";
+    static constexpr const char* updateUserinfoView = "UpdateUserinfoView";
+    static constexpr const char* settingView = "SettingView";
+    static constexpr const char* messageView = "MessageView";
+    static constexpr const char* helpView = "HelpView";
+    static constexpr const char* aboutView = "AboutView";
+    static constexpr const char* statisticsView = "StatisticsView";
 
     // Registers the templates of this library (again after an engine reset).
     static void Register();
 
     AppTemplates() = delete;
+
+private:
+    // The Personal tab and the views pushed over it.
+    static void RegisterPersonalTab();
 };

@@ -10,6 +10,7 @@
 #include "app/kit/TipsControl.h"
 #include "app/state/AppPrefs.h"
 #include "app/state/ConstString.h"
+#include "app/views/QuitDialog.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -161,11 +162,7 @@ void HallControl::Update() {
 }
 
 void HallControl::KeyControl() {
-    if (!engine::Input::GetKeyDown(engine::KeyCode::Escape))
-        return;
-    if (TipsControl* tips = Tips())
-        tips->ShowDialog(ConstString::IfQuit, this, "Quit", ConstString::Ensure, nullptr, "",
-                         ConstString::Cancel);
+    QuitDialog::AskOnEscape(*this);
 }
 
 // --- Device panels -------------------------------------------------------------------------

@@ -4,8 +4,11 @@
 
 #include <array>
 
+#include "app/kit/GenericButtons.h"
 #include "app/kit/ViewBuilder.h"
+#include "app/views/AppTemplates.h"
 #include "app/views/DeviceButtons.h"
+#include "app/views/FunctionTabs.h"
 #include "app/views/HallControl.h"
 #include "app/views/PetControl.h"
 #include "engine/anim/Animation.h"
@@ -39,18 +42,6 @@ GameObject& ButtonNode(Transform& parent, const std::string& name, const Vector3
     return object;
 }
 
-// A button whose picture changes with its selection.
-template <class Button>
-Button& SelectableButton(GameObject& object, const std::string& sprite) {
-    auto& button = object.AddComponent<Button>();
-    button.changeSprite = true;
-    button.initSpriteName = sprite;
-    button.pressSpriteName = sprite + "_on";
-    button.hoverSpriteName = sprite + "_on";
-    button.disableSpriteName = sprite;
-    return button;
-}
-
 void BuildDeviceButtons(HallControl& hall, Transform& content) {
     struct Kind {
         const char* name;
@@ -70,7 +61,7 @@ void BuildDeviceButtons(HallControl& hall, Transform& content) {
         const float x = -390.f + 260.f * static_cast<float>(i);
         GameObject& object = ButtonNode(row.transform(), kinds[i].name, Vector3(x, 0, 0), kinds[i].sprite,
                                         220, 220, kinds[i].caption);
-        auto& button = SelectableButton<DeviceButton>(object, kinds[i].sprite);
+        auto& button = FunctionTabs::SelectableButton<DeviceButton>(object, kinds[i].sprite);
         button.deviceType = kinds[i].type;
         hall.deviceButtons[i] = &button;
     }
@@ -79,6 +70,9 @@ void BuildDeviceButtons(HallControl& hall, Transform& content) {
 void BuildMessageMark(HallControl& hall, Transform& content) {
     GameObject& icon = ViewBuilder::Node("MessageIcon", content, Vector3(460, 880, 0));
     ViewBuilder::Sprite(icon, "message", 80, 80, 3);
+    // The notices open over the hall, so that reading them clears its mark.
+    ViewBuilder::TouchArea(icon);
+    icon.AddComponent<ChangeViewButton>().nextView = AppTemplates::messageView;
     GameObject& dot = ViewBuilder::Node("NewMessage", icon.transform(), Vector3(30, 30, 0));
     ViewBuilder::Sprite(dot, "red_dot", 24, 24, 4);
     dot.SetActive(false);
@@ -185,30 +179,6 @@ void BuildRestingHRPrompt(HallControl& hall, Transform& root) {
     hall.restinghrInput = &input;
 }
 
-void BuildTabs(Transform& root) {
-    struct Tab {
-        const char* name;
-        const char* sprite;
-        const char* caption;
-        FunctionButton::Function function;
-    };
-    const std::array<Tab, 4> tabs{{
-        {"SportsTab", "tab_sports", "运动", FunctionButton::Function::Sports},
-        {"ClassTab", "tab_class", "课程", FunctionButton::Function::Class},
-        {"RankTab", "tab_rank", "排行", FunctionButton::Function::Rank},
-        {"PersonalTab", "tab_personal", "我的", FunctionButton::Function::Personal},
-    }};
-    GameObject& bar = ViewBuilder::Node("Tabs", root, Vector3(0, -890, 0));
-    for (std::size_t i = 0; i < tabs.size(); ++i) {
-        const float x = -405.f + 270.f * static_cast<float>(i);
-        GameObject& object = ButtonNode(bar.transform(), tabs[i].name, Vector3(x, 0, 0), tabs[i].sprite, 270,
-                                        140, tabs[i].caption);
-        auto& button = SelectableButton<FunctionButton>(object, tabs[i].sprite);
-        button.function = tabs[i].function;
-        button.isSelected = tabs[i].function == FunctionButton::Function::Sports;
-    }
-}
-
 void BuildPet(Transform& content) {
     GameObject& pet = ViewBuilder::Node("Pet", content, Vector3(-300, -560, 0));
     GameObject& body = ViewBuilder::Node("Body", pet.transform());
@@ -248,7 +218,7 @@ GameObject& BuildHall(Transform* parent) {
     BuildDeviceList(hall, content.transform());
     BuildGameView(hall, content.transform());
     BuildPet(content.transform());
-    BuildTabs(content.transform());
+    FunctionTabs::Build(content.transform(), FunctionButton::Function::Sports);
     BuildRestingHRPrompt(hall, root.transform());
     hall.searchView->SetActive(false);
     return root;

@@ -6,6 +6,7 @@
 #include "app/views/HttpTestLoader.h"
 #include "apps/scenes/ModeScenes.h"
 #include "apps/scenes/Placeholders.h"
+#include "community/records/RecordsScenes.h"
 #include "games/common/KitScenes.h"
 
 namespace {
@@ -24,5 +25,6 @@ void RegisterApplicationScenes() {
     DeviceTestScenes::Register();
     HttpTestLoader::RegisterScene();
     gamekit::Register();
+    community::Register();
     RegisterPlaceholders();
 }

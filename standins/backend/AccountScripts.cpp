@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "standins/backend/BackendMessages.h"
+#include "standins/backend/HeadAddress.h"
+#include "standins/backend/NewPhoto.h"
 #include "standins/backend/RandomText.h"
+#include "standins/backend/ScriptChecks.h"
 #include "standins/backend/SessionTokens.h"
 #include "standins/backend/SmsOutbox.h"
 #include "standins/backend/WxGrants.h"
@@ -16,26 +19,6 @@ namespace standins::backend {
 namespace {
 
 constexpr std::size_t kSmsCodeDigits = 6;
-
-// A photo stored for a request that may still be refused: removed again unless kept.
-class NewPhoto {
-public:
-    NewPhoto(const PhotoStore& store, std::string name) : store_(store), name_(std::move(name)) {}
-    ~NewPhoto() {
-        if (!kept_ && !name_.empty())
-            store_.Remove(name_);
-    }
-    NewPhoto(const NewPhoto&) = delete;
-    NewPhoto& operator=(const NewPhoto&) = delete;
-
-    void Keep() { kept_ = true; }
-    [[nodiscard]] const std::string& name() const { return name_; }
-
-private:
-    const PhotoStore& store_;
-    std::string name_;
-    bool kept_ = false;
-};
 
 // What a login or registration came to inside its transaction: a refusal, a user not known yet,
 // or the user with a new session.
@@ -60,7 +43,7 @@ std::string_view CodeRefusal(SmsCheck check) {
 }
 
 std::string HeadAddress(const UserRecord& user, const std::string& address) {
-    return user.photo.empty() ? user.headurl : BackendContext::PhotoAddress(address, user.photo);
+    return standins::backend::HeadAddress(user.headurl, user.photo, address);
 }
 
 ScriptReply LoginReply(const UserRecord& user, const std::string& token, const std::string& address) {
@@ -111,12 +94,7 @@ bool IsNewer(std::string_view latest, std::string_view version) {
     return a > b;
 }
 
-// The refusal for a script that needs the user the form names (already checked by the router).
-std::optional<ScriptReply> WithoutUser(const ScriptRequest& request) {
-    if (request.userid != 0)
-        return std::nullopt;
-    return ScriptReply::RefusedField(messages::kMissingField, "userid");
-}
+constexpr auto WithoutUser = &ScriptChecks::WithoutUser;
 
 }  // namespace
 
@@ -304,26 +282,29 @@ ScriptReply AccountScripts::UpdateUserinfo(const ScriptRequest& request) const {
     if (const auto missing =
             form.FirstMissing({"username", "gender", "birthday", "height", "weight", "city", "restinghr"}))
         return ScriptReply::RefusedField(messages::kMissingField, *missing);
-    if (const auto missing = form.FirstEmpty({"username"}))
-        return ScriptReply::RefusedField(messages::kMissingField, *missing);
     const auto stored = StorePhoto(form);
     if (!stored)
         return ScriptReply::Refused(messages::kPhotoFormat);
     NewPhoto photo(context_.photos(), *stored);
 
+    // The profile view edits one field at a time and sends "" for the others: "" keeps a value.
+    const auto update = [&](std::string& field, const char* name) {
+        if (!form.Text(name).empty())
+            field = form.Text(name);
+    };
     std::string replaced;
     const auto user = context_.database().Transact([&](Connection& connection) {
         UserTable users(connection);
         auto user = users.ById(request.userid);
         if (!user)
             return user;
-        user->username = form.Text("username");
-        user->gender = form.Text("gender");
-        user->birthday = form.Text("birthday");
-        user->height = form.Text("height");
-        user->weight = form.Text("weight");
-        user->city = form.Text("city");
-        user->restinghr = form.Text("restinghr");
+        update(user->username, "username");
+        update(user->gender, "gender");
+        update(user->birthday, "birthday");
+        update(user->height, "height");
+        update(user->weight, "weight");
+        update(user->city, "city");
+        update(user->restinghr, "restinghr");
         if (!photo.name().empty()) {
             replaced = user->photo;
             user->photo = photo.name();

@@ -20,52 +20,18 @@
 #include "engine/core/Prefs.h"
 #include "engine/web/WebRequest.h"
 #include "engine/web/WebTransport.h"
-#include "standins/backend/BackendServer.h"
 #include "standins/backend/SessionTokens.h"
 #include "standins/backend/SmsOutbox.h"
 #include "standins/backend/StatisticsTable.h"
-#include "tests/app/backend/PhpTest.h"
+#include "tests/app/backend/PhpStandinTest.h"
 #include "tests/support/http/WebSteps.h"
 
 namespace {
 
-using standins::backend::BackendOptions;
-using standins::backend::BackendServer;
 using standins::backend::Connection;
 
-const AppPhp::Photo kJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 'h', 'e', 'a', 'd'};
-
-class BackendRoadTest : public PhpTest {
+class BackendRoadTest : public PhpStandinTest {
 protected:
-    int StartBackend() override {
-        options_.database = dataFolder() + "/backend.db";
-        options_.appkey = kAppkey;
-        options_.workerThreads = 4;
-        backend_ = std::make_unique<BackendServer>(options_);
-        EXPECT_TRUE(backend_->Start("127.0.0.1", 0));
-        return backend_->port();
-    }
-    void TearDown() override {
-        StopBackend();
-        PhpTest::TearDown();
-    }
-
-    // The back end goes down and comes back on the same port and database. The client's idle
-    // connections are closed first, so the server need not wait for them to time out.
-    void StopBackend() {
-        engine::WebTransport::AbortAll();
-        backend_.reset();
-    }
-    void StartBackendAgain(int port) {
-        backend_ = std::make_unique<BackendServer>(options_);
-        ASSERT_TRUE(backend_->Start("127.0.0.1", port));
-    }
-
-    std::string OutboxCode(const std::string& phone) {
-        return backend_->database()
-            .Transact([&](Connection& c) { return standins::backend::SmsOutbox(c).PendingCode(phone); })
-            .value_or("");
-    }
     std::vector<standins::backend::StatisticsRow> StoredRows() {
         const std::int64_t userid = std::stoll(AppGlobal::userid);
         return backend_->database().Transact(
@@ -77,29 +43,6 @@ protected:
         });
     }
 
-    // A new user, the way the application registers one: code, phone login answered "2", then
-    // the registration with the code the login view verified.
-    void RegisterByPhone(const std::string& phone) {
-        auto& login = MakeView<RecordingLogin>("LoginView");
-        ASSERT_TRUE(Run(login, php().GetVerificationCode(phone)));
-        const std::string code = OutboxCode(phone);
-        ASSERT_EQ(code.size(), 6u);
-        AppGlobal::phone = phone;
-        ASSERT_TRUE(Run(login, php().CheckUserPhoneLogin(code)));
-        ASSERT_EQ(ViewCalls(), std::vector<std::string>{"Login.ToRegisterView"});
-        AppGlobal::username = "晨跑者";
-        AppGlobal::gender = "2";
-        AppGlobal::birthday = "1995-3-4";
-        AppGlobal::height = "170";
-        AppGlobal::weight = "60";
-        AppGlobal::city = "成都";
-        auto& registration = MakeView<RecordingRegister>("RegisterView");
-        ASSERT_TRUE(Run(registration, php().UserRegister(kJpeg, code)));
-        engine::Destroy(login.gameObject());
-        engine::Destroy(registration.gameObject());
-        ASSERT_TRUE(AppGlobal::isLogin) << TipText();
-    }
-
     static void LoadRowingWorkout() {
         KelvoGlobal::deviceType = 209;
         KelvoGlobal::playerStatistics.Distance = 2500;
@@ -108,9 +51,6 @@ protected:
         KelvoGlobal::rowingcount = 250;
         KelvoGlobal::speedlist.clear();
     }
-
-    BackendOptions options_;
-    std::unique_ptr<BackendServer> backend_;
 };
 
 TEST_F(BackendRoadTest, APhoneUserRegistersLogsInAndStoresARowingWorkout) {

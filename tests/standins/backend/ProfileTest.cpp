@@ -140,8 +140,6 @@ TEST_F(ProfileTest, UpdateRefusals) {
         {"no city", Signed(session, Without(form, "city")), std::string(msg::kMissingField) + "city"},
         {"no resting heart rate", Signed(session, Without(form, "restinghr")),
          std::string(msg::kMissingField) + "restinghr"},
-        {"empty name", Signed(session, With(form, "username", "")),
-         std::string(msg::kMissingField) + "username"},
         {"no user", form, std::string(msg::kMissingField) + "userid"},
         {"wrong token", Signed({session.userid, "nope"}, form), std::string(msg::kSessionInvalid)},
     };
@@ -151,6 +149,22 @@ TEST_F(ProfileTest, UpdateRefusals) {
         EXPECT_EQ(reply.body["msg"], c.message) << c.name;
     }
     EXPECT_EQ(StoredUser(session.userid).username, "张三");
+}
+
+TEST_F(ProfileTest, AFieldSentEmptyKeepsItsValue) {
+    const Session session = Register(kPhone);
+    // The profile view sends the edited field and "" for every other one.
+    const Fields cityOnly = {{"username", ""}, {"gender", ""},   {"birthday", ""}, {"height", ""},
+                             {"weight", ""},   {"city", "上海"}, {"restinghr", ""}};
+    ASSERT_EQ(Post("UpdateUserinfo", Signed(session, cityOnly)).body["state"], "1");
+    const UserRecord user = StoredUser(session.userid);
+    EXPECT_EQ(user.city, "上海");
+    EXPECT_EQ(user.username, "张三");
+    EXPECT_EQ(user.gender, "1");
+    EXPECT_EQ(user.birthday, "1990-01-02");
+    EXPECT_EQ(user.height, "175");
+    EXPECT_EQ(user.weight, "70");
+    EXPECT_EQ(user.restinghr, "0");
 }
 
 TEST_F(ProfileTest, RestingHeartRateIsStored) {

@@ -1,0 +1,85 @@
+// The shop scripts, and the example content of a fresh database: every list the screens show
+// has rows, and only a fresh database is filled.
+
+#include <string>
+
+#include "engine/text/DateTime.h"
+#include "standins/backend/PhotoStore.h"
+#include "standins/backend/SeedData.h"
+#include "standins/backend/ShopTable.h"
+#include "tests/standins/backend/BackendFixture.h"
+
+namespace standins::backend::testing {
+namespace {
+
+class SeedDataTest : public BackendFixture {
+protected:
+    bool Seed() {
+        const PhotoStore photos(BackendServer::DefaultPhotoFolder(options_.database));
+        return SeedData::Fill(server().database(), photos, clock_.Now());
+    }
+    std::string PhotoAddress(const std::string& name) {
+        return "http://127.0.0.1:" + std::to_string(server().port()) + "/PelmarSports/photos/" + name;
+    }
+};
+
+TEST_F(SeedDataTest, TheShopListsItsItemsInOrderWithTheirPictures) {
+    EXPECT_EQ(Get("GetBannerInfo").body, Json({{"state", "1"}, {"msg", Json::array()}}));
+    server().database().Transact([](Connection& c) {
+        ShopTable shop(c);
+        shop.Add({ShopKind::Goods, "水壶", "b.png", "https://example.com/2", 2});
+        shop.Add({ShopKind::Goods, "心率带", "a.png", "https://example.com/1", 1});
+        shop.Add({ShopKind::Banner, "", "", "https://example.com/b", 0});
+    });
+    EXPECT_EQ(Get("GetGoodsInfo").body["msg"], Json::array({Json({{"textureurl", PhotoAddress("a.png")},
+                                                                  {"openurl", "https://example.com/1"},
+                                                                  {"title", "心率带"}}),
+                                                            Json({{"textureurl", PhotoAddress("b.png")},
+                                                                  {"openurl", "https://example.com/2"},
+                                                                  {"title", "水壶"}})}));
+    EXPECT_EQ(Get("GetBannerInfo").body["msg"],
+              Json::array({Json({{"textureurl", ""}, {"openurl", "https://example.com/b"}})}));
+    EXPECT_EQ(Post("GetBannerInfo", {}).status, 405);
+}
+
+TEST_F(SeedDataTest, AFreshDatabaseGetsContentForEveryScreen) {
+    ASSERT_TRUE(Seed());
+    EXPECT_EQ(Get("GetBannerInfo").body["msg"].size(), 3u);
+    EXPECT_EQ(Get("GetGoodsInfo").body["msg"].size(), 6u);
+    EXPECT_EQ(Get("GetMessageInfo").body["msg"].size(), 3u);
+    EXPECT_EQ(Get("ClassGetArticlesInfo").body["msg"].size(), 3u);
+    // A picture of the seed is served.
+    const std::string banner = Get("GetBannerInfo").body["msg"][0]["textureurl"];
+    const auto photo = client().Get(banner.substr(banner.find("/PelmarSports/")));
+    ASSERT_TRUE(photo);
+    EXPECT_EQ(photo->status, 200);
+    EXPECT_EQ(photo->get_header_value("Content-Type"), "image/png");
+
+    // A newcomer sees rankings of every period, posts and users to choose.
+    const Session newcomer = Register(kPhone);
+    for (const char* period : {"Today", "Week", "Total"}) {
+        const HttpReply rank =
+            Post("GetRankPersonal",
+                 Signed(newcomer, {{"count", "100"}, {"devicetype", "Rowing"}, {"datetype", period}}));
+        EXPECT_GE(rank.body["msg"]["list"].size(), 3u) << period;
+        EXPECT_EQ(rank.body["msg"]["myrank"]["rank"], "0");
+    }
+    const HttpReply posts =
+        Post("SocialCircleInfo",
+             Signed(newcomer, {{"sharetype", "ALL"}, {"start", "0"}, {"count", "10"}, {"addtime", ""}}));
+    EXPECT_EQ(posts.body["msg"].size(), 5u);
+    EXPECT_FALSE(posts.body["msg"][0]["contenturl"].is_null());
+    EXPECT_EQ(Post("GetOtherUserInfo", Signed(newcomer)).body["msg"].size(), 6u);
+
+    // The demo user has a team, a wallet and workouts of their own.
+    const Session demo = LoginByPhone(SeedData::kDemoPhone);
+    EXPECT_EQ(Post("GroupUserGet", Signed(demo)).body["msg"].size(), 1u);
+    EXPECT_EQ(Post("GetAccountInfo", Signed(demo)).body["msg"]["currentAccount"], "13.38");
+    EXPECT_EQ(Post("GetUserStatistics", Signed(demo)).body["msg"].size(), 5u);
+    EXPECT_NE(Post("GetPersonlaInfo", Signed(demo)).body["msg"]["adverturl"], "");
+
+    EXPECT_FALSE(Seed());
+}
+
+}  // namespace
+}  // namespace standins::backend::testing
