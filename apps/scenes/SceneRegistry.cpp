@@ -12,9 +12,9 @@
 namespace {
 
 void RegisterPlaceholders() {
-    for (const char* view : {AppTemplates::shopView, AppTemplates::rankView, AppTemplates::personalView,
-                             AppTemplates::classView})
+    for (const char* view : {AppTemplates::shopView, AppTemplates::rankView, AppTemplates::personalView})
         PlaceholderView::RegisterIfMissing(view);
+    PlaceholderView::RegisterIfMissing(AppTemplates::classView, FunctionButton::Function::Class);
     ModeScenes::Register();
 }
 
