@@ -78,7 +78,8 @@ TEST_F(DesktopRunTest, HeadlessRunWithScreenshotDrawsOffScreenAndWritesTheLastFr
     const Picture shot = ReadPng(dataFolder() + "/out.png");
     EXPECT_EQ(shot.width(), DesktopRun::kDesignShortSide);
     EXPECT_EQ(shot.height(), DesktopRun::kDesignLongSide);
-    EXPECT_EQ(shot.GetPixel(shot.width() / 2, shot.height() / 2),
+    // Above the sprite's name caption in its middle.
+    EXPECT_EQ(shot.GetPixel(shot.width() / 2, shot.height() / 2 - 150),
               Color32(engine::SpriteColor::ForName("panel")));
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -39,6 +41,49 @@ TEST_F(FacilitiesTest, PointerAndText) {
     Step();
     EXPECT_EQ(Input::inputString(), "");
     EXPECT_FALSE(Input::GetMouseButtonDown(7));
+}
+
+TEST_F(FacilitiesTest, WheelNotchesCountForTheFrameThatFollowsThem) {
+    Input::AddScroll({0, 1});
+    Input::AddScroll({0.5f, -3});
+    Step();
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0.5f, -2));
+    Step();
+    EXPECT_EQ(Input::mouseScrollDelta(), Vector2::zero());
+}
+
+TEST_F(FacilitiesTest, JoystickButtonsAreKeysOfAnyJoystickAndOfTheFirst) {
+    struct Case {
+        int joystick;
+        int button;
+        bool held;
+        bool anyHeld;    // JoystickButton(button)
+        bool firstHeld;  // Joystick1Button(button)
+    };
+    const std::vector<Case> cases = {
+        {1, 0, true, true, false},  // the second joystick's button 0
+        {0, 0, true, true, true},   // and the first one's
+        {1, 0, false, true, true},  // the first still holds it
+        {0, 0, false, false, false},
+        {0, kJoystickButtons - 1, true, true, true},
+        {kJoysticks, 2, true, false, false},  // no such joystick: nothing
+        {0, kJoystickButtons, true, false, false},
+    };
+    for (const Case& c : cases) {
+        Input::SetJoystickButton(c.joystick, c.button, c.held);
+        Step();
+        EXPECT_EQ(Input::GetKey(JoystickButton(c.button)), c.anyHeld) << c.joystick << "/" << c.button;
+        EXPECT_EQ(Input::GetKey(Joystick1Button(c.button)), c.firstHeld) << c.joystick << "/" << c.button;
+    }
+    EXPECT_EQ(JoystickButton(kJoystickButtons), KeyCode::None);
+    EXPECT_EQ(Joystick1Button(-1), KeyCode::None);
+    // A button that went down is a key that went down, for one frame.
+    Input::SetJoystickButton(0, 1, true);
+    Step();
+    EXPECT_TRUE(Input::GetKeyDown(Joystick1Button(1)));
+    EXPECT_TRUE(Input::GetKeyDown(JoystickButton(1)));
+    Step();
+    EXPECT_FALSE(Input::GetKeyDown(JoystickButton(1)));
 }
 
 TEST_F(FacilitiesTest, TimeCountsFramesScaledAndUnscaled) {
