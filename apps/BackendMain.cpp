@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/BackendCommandLine.h"
+#include "apps/Product.h"
 #include "engine/core/Application.h"
 #include "standins/backend/BackendSchema.h"
 #include "standins/backend/BackendServer.h"
@@ -100,6 +101,8 @@ int main(int argc, char** argv) {
         std::cout << BackendUsage();
         return 0;
     }
+    // Its default database lies in the application's data folder.
+    engine::Application::Configure({Product::kName, Product::kVersion});
     const std::filesystem::path file = DatabaseFile(*command);
     try {
         if (file.has_parent_path())

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "apps/Product.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 
@@ -38,6 +39,7 @@ engine::FrontEndSettings DesktopRun::Settings(bool window) const {
     settings.designShortSide = kDesignShortSide;
     settings.designLongSide = kDesignLongSide;
     settings.openWindow = window;
+    settings.windowTitle = Product::kWindowTitle;
     return settings;
 }
 

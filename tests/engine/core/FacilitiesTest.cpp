@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -141,6 +145,59 @@ TEST_F(FacilitiesTest, NoiseIsSmoothAndInTheUnitRange) {
         previous = value;
     }
     EXPECT_FLOAT_EQ(Noise::Perlin(2.0f, 3.0f), 0.5f) << "zero on the lattice, mapped to the middle";
+}
+
+TEST_F(FacilitiesTest, TheConfiguredApplicationNamesItsDataFoldersAndGivesItsVersion) {
+    struct Case {
+        const char* xdgData;  // nullptr: unset
+        const char* xdgCache;
+        bool home;
+        std::string data;  // under the case's folder, "" for /tmp
+        std::string cache;
+    };
+    const std::vector<Case> cases = {
+        {"xdg-data", "xdg-cache", true, "/xdg-data/trial-app", "/xdg-cache/trial-app"},
+        {nullptr, nullptr, true, "/home/.local/share/trial-app", "/home/.cache/trial-app"},
+        {nullptr, nullptr, false, "/tmp/trial-app-data", "/tmp/trial-app-cache"},
+    };
+    const auto keep = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const std::optional<std::string> home = keep("HOME"), xdgData = keep("XDG_DATA_HOME"),
+                                     xdgCache = keep("XDG_CACHE_HOME");
+    const auto set = [](const char* name, const std::optional<std::string>& value) {
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    };
+    Application::Configure({"trial-app", "2.3.4"});
+    EXPECT_EQ(Application::productName(), "trial-app");
+    EXPECT_EQ(Application::version(), "2.3.4");
+    for (const Case& c : cases) {
+        set("XDG_DATA_HOME", c.xdgData ? std::optional(dataFolder() + "/" + c.xdgData) : std::nullopt);
+        set("XDG_CACHE_HOME", c.xdgCache ? std::optional(dataFolder() + "/" + c.xdgCache) : std::nullopt);
+        set("HOME", c.home ? std::optional(dataFolder() + "/home") : std::nullopt);
+        Application::SetPersistentDataPath("");
+        Application::SetTemporaryCachePath("");
+        const std::string expectedData = c.data.rfind("/tmp/", 0) == 0 ? c.data : dataFolder() + c.data;
+        const std::string expectedCache = c.cache.rfind("/tmp/", 0) == 0 ? c.cache : dataFolder() + c.cache;
+        EXPECT_EQ(Application::persistentDataPath(), expectedData);
+        EXPECT_EQ(Application::temporaryCachePath(), expectedCache);
+        EXPECT_TRUE(std::filesystem::is_directory(expectedData));
+        if (c.data.rfind("/tmp/", 0) == 0) {
+            std::filesystem::remove_all(expectedData);
+            std::filesystem::remove_all(expectedCache);
+        }
+    }
+    set("HOME", home);
+    set("XDG_DATA_HOME", xdgData);
+    set("XDG_CACHE_HOME", xdgCache);
+    // A name that would lead out of the user's folder is refused; the version is still taken.
+    Application::Configure({"../elsewhere", "2.3.5"});
+    EXPECT_EQ(Application::productName(), "trial-app");
+    EXPECT_EQ(Application::version(), "2.3.5");
+    EXPECT_TRUE(log().Contains(LogLevel::Error, "cannot name a folder"));
+    Application::Configure({});
+    EXPECT_EQ(Application::productName(), ApplicationInfo{}.productName);
 }
 
 TEST_F(FacilitiesTest, LinksOpenOnlyForWebAddresses) {
