@@ -151,9 +151,8 @@ void WidgetPainter::Draw(const std::vector<GameObject*>& roots) {
 }
 
 std::optional<Rect> WidgetPainter::CoverOf(const UIWidget& widget) const {
+    // A label covers its place also while it is empty: an input's, say, until something is typed.
     if (!widget.isVisible())
-        return std::nullopt;
-    if (const auto* label = dynamic_cast<const UILabel*>(&widget); label && label->text().empty())
         return std::nullopt;
     const Rect r = widget.localRect();
     return BoundsOf(QuadOf(widget, r.xMin(), r.yMin(), r.xMax(), r.yMax()));

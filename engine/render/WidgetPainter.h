@@ -62,7 +62,7 @@ private:
     [[nodiscard]] Vector2 ToCanvas(const UIWidget& widget, const Vector2& local) const;
     [[nodiscard]] std::array<Vector2, 4> QuadOf(const UIWidget& widget, float xMin, float yMin, float xMax,
                                                 float yMax) const;
-    // What a shown widget covers on the canvas; none for a hidden one or a label without text.
+    // What a shown widget covers on the canvas; none for a hidden one.
     [[nodiscard]] std::optional<Rect> CoverOf(const UIWidget& widget) const;
 
     Canvas& canvas_;
