@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the desktop front end need.
+# Installs every Debian package the build, the tests and the desktop front end need (the window's
+# end-to-end test runs the application under Xvfb and drives it with xdotool).
 # Idempotent: when everything is installed it prints nothing and touches nothing.
 set -euo pipefail
 
@@ -9,6 +10,7 @@ packages=(
   nlohmann-json3-dev libcurl4-openssl-dev libicu-dev libsqlite3-dev libcpp-httplib-dev libstb-dev libssl-dev
   libbullet-dev librecast-dev
   libsdl2-dev libsdl2-ttf-dev fonts-wqy-microhei
+  xvfb xdotool libx11-dev
 )
 
 missing=()
