@@ -34,15 +34,18 @@ constexpr float kSkipButtonX = 220.f;
 constexpr float kButtonRowY = -400.f;
 constexpr int kOverPetDepth = kPetDepth + 1;
 
-// A touchable sprite with an optional caption.
+constexpr int kButtonDepth = 3;
+
+// A touchable sprite with an optional caption over it.
 GameObject& ButtonNode(Transform& parent, const std::string& name, const Vector3& position,
-                       const std::string& sprite, int width, int height, const std::string& caption = "") {
+                       const std::string& sprite, int width, int height, const std::string& caption = "",
+                       int depth = kButtonDepth) {
     GameObject& object = ViewBuilder::Node(name, parent, position);
-    ViewBuilder::Sprite(object, sprite, width, height, 3);
+    ViewBuilder::Sprite(object, sprite, width, height, depth);
     ViewBuilder::TouchArea(object);
     if (!caption.empty())
         ViewBuilder::Label(ViewBuilder::Node("Label", object.transform()), caption, width - 20, height - 20,
-                           4, FontSizes::kCaption);
+                           depth + 1, FontSizes::kCaption);
     return object;
 }
 
@@ -175,22 +178,25 @@ void BuildGameView(HallControl& hall, Transform& content) {
 }
 
 void BuildRestingHRPrompt(HallControl& hall, Transform& root) {
+    // Over the hall: its mask, then its box, then what the box holds.
+    constexpr int kMaskDepth = 10;
+    constexpr int kContentDepth = kMaskDepth + 2;
     GameObject& view = ViewBuilder::Node("RestingHRView", root);
     GameObject& mask = ViewBuilder::Node("Mask", view.transform());
-    ViewBuilder::Sprite(mask, "mask", 1080, 1920, 10).SetColor(engine::Color(0, 0, 0, 0.5f));
+    ViewBuilder::Sprite(mask, "mask", 1080, 1920, kMaskDepth).SetColor(engine::Color(0, 0, 0, 0.5f));
     ViewBuilder::TouchArea(mask);
-    ViewBuilder::Sprite(ViewBuilder::Node("Box", view.transform()), "dialog_bg", 800, 600, 11);
+    ViewBuilder::Sprite(ViewBuilder::Node("Box", view.transform()), "dialog_bg", 800, 600, kMaskDepth + 1);
     ViewBuilder::Label(ViewBuilder::Node("Title", view.transform(), Vector3(0, 200, 0)), "请输入您的静息心率",
-                       700, 80, 12, FontSizes::kTitle);
+                       700, 80, kContentDepth, FontSizes::kTitle);
     GameObject& field = ViewBuilder::Node("RestingHRInput", view.transform(), Vector3(0, 40, 0));
-    ViewBuilder::Sprite(field, "input_bg", 600, 110, 12);
+    ViewBuilder::Sprite(field, "input_bg", 600, 110, kContentDepth);
     ViewBuilder::TouchArea(field);
     auto& input = field.AddComponent<engine::UIInput>();
-    input.SetLabel(&ViewBuilder::Label(ViewBuilder::Node("Label", field.transform()), "", 560, 90, 13,
-                                       FontSizes::kBody));
+    input.SetLabel(&ViewBuilder::Label(ViewBuilder::Node("Label", field.transform()), "", 560, 90,
+                                       kContentDepth + 1, FontSizes::kBody));
     input.SetDefaultText("静息心率(次/分)");
     input.SetCharacterLimit(3);
-    ButtonNode(view.transform(), "SaveButton", Vector3(0, -170, 0), "button", 300, 100, "保存")
+    ButtonNode(view.transform(), "SaveButton", Vector3(0, -170, 0), "button", 300, 100, "保存", kContentDepth)
         .AddComponent<SaveRestingHRButton>();
     view.SetActive(false);
     hall.restinghrView = &view;
