@@ -22,9 +22,10 @@ public:
         int footerHeight = 0;  // window pixels under the frame, until SetFooterHeight
         // The window opens at this share of the display's usable area (its height, for a tall screen).
         float displayShare = 0.9f;
-        // The user may not make the window smaller.
-        int minimumWidth = 240;
-        int minimumHeight = 320;
+        // The user may not make the window smaller (a quarter of a phone's 1080 × 1920 each way, which
+        // leaves room for a footer of several lines).
+        int minimumWidth = 270;
+        int minimumHeight = 480;
     };
 
     // Opens the window for a screen of that size; none, with the reason, when there is no display.

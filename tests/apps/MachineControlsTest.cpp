@@ -6,6 +6,7 @@
 
 #include "apps/MachineStatusStrip.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/Window.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -102,7 +103,8 @@ TEST_F(MachineControlsTest, StatusStripHoldsAllItsLinesAtEveryWindowWidth) {
     engine::Canvas measure(fonts);
     constexpr int kBelow = 200;  // rows under the strip, where a cut line would show
     int previous = 0;
-    for (const int width : {1600, 800, 400, 240}) {
+    // Down to the narrowest window the front end allows.
+    for (const int width : {1600, 800, 400, engine::Window::Settings{}.minimumWidth}) {
         const int height = strip.HeightFor(measure.text(), width);
         // A narrower window wraps the texts into more lines: the strip grows.
         EXPECT_GE(height, previous) << width;
@@ -121,6 +123,9 @@ TEST_F(MachineControlsTest, StatusStripHoldsAllItsLinesAtEveryWindowWidth) {
         EXPECT_EQ(inkBelow, 0) << width;
         EXPECT_GT(inkInside, 500) << width;
     }
+    // The window gives a footer at most half its height: even the smallest window holds the strip.
+    const engine::Window::Settings smallest;
+    EXPECT_LE(strip.HeightFor(measure.text(), smallest.minimumWidth), smallest.minimumHeight / 2);
 }
 
 }  // namespace

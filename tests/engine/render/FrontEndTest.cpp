@@ -177,8 +177,8 @@ TEST_F(FrontEndTest, WindowOpensAtNinetyPercentOfTheDisplaysHeightInTheScreensSh
     EXPECT_TRUE(SDL_GetWindowFlags(sdlWindow()) & SDL_WINDOW_RESIZABLE);
     SDL_Point minimum{};
     SDL_GetWindowMinimumSize(sdlWindow(), &minimum.x, &minimum.y);
-    EXPECT_GT(minimum.x, 0);
-    EXPECT_GT(minimum.y, 0);
+    EXPECT_EQ(minimum.x, Window::Settings{}.minimumWidth);
+    EXPECT_EQ(minimum.y, Window::Settings{}.minimumHeight);
 }
 
 TEST_F(FrontEndTest, FrameIsDrawnAtTheWindowsPixelSizeSoTextsGrowWithTheWindow) {
@@ -189,7 +189,7 @@ TEST_F(FrontEndTest, FrameIsDrawnAtTheWindowsPixelSizeSoTextsGrowWithTheWindow) 
         int width;
         int height;
     };
-    const std::vector<Case> cases = {{kWidth, kHeight}, {2 * kWidth, 2 * kHeight}, {300, 400}, {1000, 500}};
+    const std::vector<Case> cases = {{kWidth, kHeight}, {2 * kWidth, 2 * kHeight}, {300, 500}, {1000, 500}};
     int inkAtScaleOne = 0;
     for (const Case& c : cases) {
         SDL_SetWindowSize(sdlWindow(), c.width, c.height);
@@ -406,7 +406,7 @@ TEST_F(FrontEndTest, FooterTakesTheHeightItAsksForAtEachWindowWidth) {
         int footer;
     };
     // A narrower window wraps the footer's texts into more lines; never more than half the window.
-    const std::vector<Case> cases = {{400, 60}, {240, 100}, {800, 30}};
+    const std::vector<Case> cases = {{400, 60}, {300, 80}, {800, 30}};
     for (const Case& c : cases) {
         SDL_SetWindowSize(sdlWindow(), c.width, 600);
         sizes.clear();
