@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "apps/BackendCommandLine.h"
+#include "apps/Product.h"
 #include "engine/core/Application.h"
 #include "engine/text/TimeFormat.h"
 #include "standins/backend/BackendSchema.h"
@@ -117,6 +118,8 @@ int main(int argc, char** argv) {
         std::cout << BackendUsage();
         return 0;
     }
+    // Its default database lies in the application's data folder.
+    engine::Application::Configure({Product::kName, Product::kVersion});
     const std::filesystem::path file = DatabaseFile(*command);
     try {
         if (file.has_parent_path())

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "apps/Product.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 
@@ -25,7 +26,9 @@ DesktopRun::DesktopRun(const RunnerOptions& options, standins::SimulatedPlugin& 
         frontEnd_->SetKeyListener([this](SDL_Keycode key, Uint16 modifiers, bool down) {
             return controls_.OnKey(key, modifiers, down);
         });
-        frontEnd_->SetFooterPainter([this](engine::Canvas& canvas) { strip_.Paint(canvas); });
+        frontEnd_->SetFooterPainter(
+            [this](engine::Canvas& canvas) { strip_.Paint(canvas); },
+            [this](engine::TextPainter& text, int width) { return strip_.HeightFor(text, width); });
     }
 }
 
@@ -36,7 +39,7 @@ engine::FrontEndSettings DesktopRun::Settings(bool window) const {
     settings.designShortSide = kDesignShortSide;
     settings.designLongSide = kDesignLongSide;
     settings.openWindow = window;
-    settings.footerHeight = window ? MachineStatusStrip::kHeight : 0;
+    settings.windowTitle = Product::kWindowTitle;
     return settings;
 }
 

@@ -9,7 +9,13 @@ namespace {
 constexpr engine::Color32 kBackground{28, 30, 36, 255};
 constexpr engine::Color kStateColor{0.9f, 0.92f, 0.95f, 1.f};
 constexpr engine::Color kKeysColor{0.6f, 0.65f, 0.72f, 1.f};
-constexpr float kMargin = 8.f;
+
+engine::TextRequest Wrapped(std::string text, const engine::Color& color, int width) {
+    engine::TextRequest request =
+        engine::TextRequest::Plain(std::move(text), color, MachineStatusStrip::kTextSize);
+    request.wrapWidth = std::max(1, width - 2 * MachineStatusStrip::kMargin);
+    return request;
+}
 
 std::string LinkText(standins::SimDeviceLink& link) {
     if (link.connected())
@@ -51,15 +57,23 @@ std::string MachineStatusStrip::KeysLine() {
     return line;
 }
 
+engine::TextRequest MachineStatusStrip::StateText(int width) const {
+    return Wrapped(StateLine(), kStateColor, width);
+}
+
+engine::TextRequest MachineStatusStrip::KeysText(int width) {
+    return Wrapped(KeysLine(), kKeysColor, width);
+}
+
+int MachineStatusStrip::HeightFor(engine::TextPainter& text, int width) const {
+    return text.Render(StateText(width)).height + text.Render(KeysText(width)).height + kMargin;
+}
+
 void MachineStatusStrip::Paint(engine::Canvas& canvas) const {
     canvas.Clear(kBackground);
-    const int wrap = std::max(1, canvas.width() - 2 * static_cast<int>(kMargin));
-    engine::TextRequest state = engine::TextRequest::Plain(StateLine(), kStateColor, kTextSize);
-    state.wrapWidth = wrap;
-    const engine::TextImage& stateImage = canvas.text().Render(state);
-    canvas.DrawText(stateImage, engine::Vector2(kMargin, kMargin / 2.f), 1.f);
-    engine::TextRequest keys = engine::TextRequest::Plain(KeysLine(), kKeysColor, kTextSize);
-    keys.wrapWidth = wrap;
-    canvas.DrawText(canvas.text().Render(keys),
-                    engine::Vector2(kMargin, kMargin / 2.f + static_cast<float>(stateImage.height)), 1.f);
+    const engine::TextImage& state = canvas.text().Render(StateText(canvas.width()));
+    const float top = static_cast<float>(kMargin) / 2.f;
+    canvas.DrawText(state, engine::Vector2(kMargin, top), 1.f);
+    canvas.DrawText(canvas.text().Render(KeysText(canvas.width())),
+                    engine::Vector2(kMargin, top + static_cast<float>(state.height)), 1.f);
 }

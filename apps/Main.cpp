@@ -9,6 +9,7 @@
 
 #include "app/state/AppGlobal.h"
 #include "apps/DesktopRun.h"
+#include "apps/Product.h"
 #include "apps/RunnerOptions.h"
 #include "apps/scenes/SceneRegistry.h"
 #include "engine/core/Application.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         std::cerr << "pelmar: " << error << "\n" << RunnerUsage();
         return 2;
     }
+    engine::Application::Configure({Product::kName, Product::kVersion});
     if (!options->dataFolder.empty())
         engine::Application::SetPersistentDataPath(options->dataFolder);
     // The application state starts from the data folder's settings file (application key, back end).

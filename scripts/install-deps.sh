@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the desktop front end need, and the
-# de_DE.UTF-8 locale that the number-format tests run under (a locale with a decimal comma).
+# Installs every Debian package the build, the tests and the desktop front end need (the window's
+# end-to-end test runs the application under Xvfb and drives it with xdotool), and the de_DE.UTF-8
+# locale that the number-format tests run under (a locale with a decimal comma).
 # Idempotent: when everything is installed it prints nothing and touches nothing.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ packages=(
   nlohmann-json3-dev libsimdjson-dev libcurl4-openssl-dev libicu-dev libsqlite3-dev libcpp-httplib-dev libstb-dev libssl-dev
   libbullet-dev librecast-dev
   libsdl2-dev libsdl2-ttf-dev fonts-wqy-microhei
+  xvfb xdotool libx11-dev
 )
 test_locale="de_DE.UTF-8"
 

@@ -2,7 +2,9 @@
 
 #include <openssl/sha.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "engine/core/Application.h"
 #include "engine/core/Files.h"
@@ -36,6 +38,17 @@ std::string HexSha256(std::string_view text) {
     return hex;
 }
 
+// A link from a reply names a picture on the web: http or https (the scheme in any case), never a
+// file or another scheme that the downloader would also follow.
+bool IsWebLink(std::string_view url) {
+    const auto startsWith = [url](std::string_view scheme) {
+        return url.size() >= scheme.size() &&
+               std::equal(scheme.begin(), scheme.end(), url.begin(),
+                          [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+    };
+    return startsWith("http://") || startsWith("https://");
+}
+
 }  // namespace
 
 std::string LoadURLTexture::BasePath() {
@@ -46,6 +59,11 @@ engine::Routine LoadURLTexture::IELoadImage(engine::Ref<engine::UITexture> textu
                                             bool active) {
     if (url.empty())
         co_return;
+    if (!IsWebLink(url)) {
+        engine::Log::Warning("views",
+                             "LoadURLTexture: a picture link that is not http or https is not loaded");
+        co_return;
+    }
     engine::WebRequest request = engine::WebRequest::Get(url);
     co_await request;
     if (request.isError())

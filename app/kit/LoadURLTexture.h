@@ -33,7 +33,8 @@ public:
     // The persistent data folder + "/Images/".
     [[nodiscard]] static std::string BasePath();
 
-    // Downloads the picture at `url` and shows it; an empty link does nothing.
+    // Downloads the picture at `url` and shows it; an empty link does nothing, and a link that is not
+    // http or https (a local file, say) is refused with a log line.
     static engine::Routine IELoadImage(engine::Ref<engine::UITexture> texture, std::string url, bool active);
     // Loads the local file at `path` and shows it; with savedata also keeps its path and bytes.
     static engine::Routine IELoadPhoto(engine::Ref<engine::UITexture> texture, std::string path, bool active,

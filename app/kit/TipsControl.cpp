@@ -45,10 +45,14 @@ void TipsControl::Update() {
 }
 
 void TipsControl::KeyControl() {
-    // The engine's input has no joystick buttons yet, so only the two keys count.
-    if (engine::Input::GetKeyDown(engine::KeyCode::Escape) ||
-        engine::Input::GetKeyDown(engine::KeyCode::Return))
-        HideTips();
+    using engine::KeyCode;
+    for (const KeyCode key :
+         {KeyCode::Escape, KeyCode::Return, engine::JoystickButton(0), engine::Joystick1Button(0)}) {
+        if (engine::Input::GetKeyDown(key)) {
+            HideTips();
+            return;
+        }
+    }
 }
 
 // --- Tip box -----------------------------------------------------------------------------------

@@ -33,7 +33,8 @@ Transform& Overlay(TipsControl& tips, const std::string& name, GameObject*& root
 engine::UILabel& CaptionedButton(GameObject& button, const std::string& caption) {
     ViewBuilder::Sprite(button, "button", 300, 100, 3);
     ViewBuilder::TouchArea(button);
-    return ViewBuilder::Label(ViewBuilder::Node("Label", button.transform()), caption, 280, 80, 4);
+    return ViewBuilder::Label(ViewBuilder::Node("Label", button.transform()), caption, 280, 80, 4,
+                              FontSizes::kCaption);
 }
 
 template <class Button>
@@ -51,8 +52,8 @@ void BuildTipBox(TipsControl& tips) {
     Transform& content = Overlay(tips, "TipsInfo", root);
     tips.TipsInfo = root;
     ViewBuilder::Sprite(ViewBuilder::Node("Box", content), "tips_bg", 800, 450, 1);
-    tips.tipsLabel =
-        &ViewBuilder::Label(ViewBuilder::Node("Label", content, Vector3(0, 60, 0)), "", 700, 250, 2);
+    tips.tipsLabel = &ViewBuilder::Label(ViewBuilder::Node("Label", content, Vector3(0, 60, 0)), "", 700, 250,
+                                         2, FontSizes::kBody);
     GameObject& close = ViewBuilder::Node("CloseButton", content, Vector3(0, -150, 0));
     tips.buttonLabel = &CaptionedButton(close, ConstString::Ensure);
     close.AddComponent<CloseTipButton>();
@@ -75,8 +76,8 @@ void BuildDialog(TipsControl& tips) {
     Transform& content = Overlay(tips, "DialogInfo", root);
     tips.DialogInfo = root;
     ViewBuilder::Sprite(ViewBuilder::Node("Box", content), "dialog_bg", 800, 500, 1);
-    tips.dialogLabel =
-        &ViewBuilder::Label(ViewBuilder::Node("Label", content, Vector3(0, 80, 0)), "", 700, 250, 2);
+    tips.dialogLabel = &ViewBuilder::Label(ViewBuilder::Node("Label", content, Vector3(0, 80, 0)), "", 700,
+                                           250, 2, FontSizes::kBody);
     tips.dialogOkButton = &DialogButtonAt<DialogButton>(content, "OkButton", -180, -160, ConstString::Ensure);
     tips.dialogCancelButton =
         &DialogButtonAt<DialogButton>(content, "CancelButton", 180, -160, ConstString::Cancel);
@@ -87,8 +88,8 @@ void BuildDownloadDialog(TipsControl& tips) {
     Transform& content = Overlay(tips, "DownloadView", root);
     tips.downloadView = root;
     ViewBuilder::Sprite(ViewBuilder::Node("Box", content), "dialog_bg", 800, 560, 1);
-    tips.downloadLabel =
-        &ViewBuilder::Label(ViewBuilder::Node("Label", content, Vector3(0, 120, 0)), "", 700, 200, 2);
+    tips.downloadLabel = &ViewBuilder::Label(ViewBuilder::Node("Label", content, Vector3(0, 120, 0)), "", 700,
+                                             200, 2, FontSizes::kBody);
     GameObject& bar = ViewBuilder::Node("ProgressBar", content, Vector3(0, -20, 0));
     ViewBuilder::Sprite(bar, "bar_bg", 600, 30, 2);
     auto& progress = bar.AddComponent<engine::UIProgressBar>();

@@ -17,9 +17,10 @@ engine::UISprite& ViewBuilder::Sprite(engine::GameObject& object, const std::str
 }
 
 engine::UILabel& ViewBuilder::Label(engine::GameObject& object, const std::string& text, int width,
-                                    int height, int depth) {
+                                    int height, int depth, int fontSize) {
     auto& label = object.AddComponent<engine::UILabel>();
     label.SetText(text);
+    label.SetFontSize(fontSize);
     label.SetDimensions(width, height);
     label.SetDepth(depth);
     return label;

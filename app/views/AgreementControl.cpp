@@ -28,9 +28,9 @@ GameObject& Build(Transform* parent) {
     GameObject& content = ViewBuilder::Node("Content", root.transform());
     view.keepAspectXs.emplace_back(&content.transform());
     ViewBuilder::Label(ViewBuilder::Node("Title", content.transform(), Vector3(0, 800, 0)),
-                       "用户协议和隐私政策", 800, 100, 3);
+                       "用户协议和隐私政策", 800, 100, 3, FontSizes::kTitle);
     ViewBuilder::Label(ViewBuilder::Node("Text", content.transform(), Vector3(0, 100, 0)), kAgreementText,
-                       900, 1200, 3);
+                       900, 1200, 3, FontSizes::kBody);
     LoginViewParts::Button(content.transform(), "AgreeButton", Vector3(0, -700, 0), "同意")
         .AddComponent<AgreeAgreementButton>();
     return root;

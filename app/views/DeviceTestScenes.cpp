@@ -42,9 +42,10 @@ void EnsureBridge(bool overlay) {
 void ScaleButton(engine::Transform& parent, const char* name, float x, const char* caption,
                  TestLaLiCheng& monitor, const char* method) {
     GameObject& button = ViewBuilder::Node(name, parent, Vector3(x, -600, 0));
-    ViewBuilder::Sprite(button, "button", 300, 120, 2);
+    ViewBuilder::Sprite(button, "button", 340, 120, 2);
     ViewBuilder::TouchArea(button);
-    ViewBuilder::Label(ViewBuilder::Node("Label", button.transform()), caption, 280, 100, 3);
+    ViewBuilder::Label(ViewBuilder::Node("Label", button.transform()), caption, 320, 100, 3,
+                       FontSizes::kCaption);
     button.AddComponent<EventButton>().events.Add(monitor, method);
 }
 
@@ -71,7 +72,7 @@ void DeviceTestScenes::BuildTestLaLiCheng() {
     GameObject& root = UIRoot();
     auto& monitor = GameObject::Create("TestLaLiCheng").AddComponent<TestLaLiCheng>();
     GameObject& label = ViewBuilder::Node("DataLabel", root.transform(), Vector3(0, 200, 0));
-    monitor.dataLabel = &ViewBuilder::Label(label, "", 1000, 800, 1);
+    monitor.dataLabel = &ViewBuilder::Label(label, "", 1000, 800, 1, FontSizes::kBody);
     ScaleButton(root.transform(), "ConnectButton", -200, "Connect", monitor, "Connect");
     ScaleButton(root.transform(), "DisconnectButton", 200, "Disconnect", monitor, "Disconnect");
 }

@@ -32,7 +32,7 @@ Transform& Frame(BaseView& view, const std::string& title) {
     GameObject& content = ViewBuilder::Node("Content", view.transform());
     view.keepAspectXs.emplace_back(&content.transform());
     ViewBuilder::Label(ViewBuilder::Node("Title", content.transform(), Vector3(0, 860, 0)), title, 600, 100,
-                       3);
+                       3, FontSizes::kTitle);
     GameObject& back = ViewBuilder::Node("BackButton", content.transform(), Vector3(-460, 860, 0));
     ViewBuilder::Sprite(back, "back", 100, 100, 3);
     ViewBuilder::TouchArea(back);
@@ -41,7 +41,8 @@ Transform& Frame(BaseView& view, const std::string& title) {
 }
 
 engine::UILabel& ValueLabel(Transform& content, const std::string& name, const Vector3& position) {
-    return ViewBuilder::Label(ViewBuilder::Node(name, content, position), "0", 300, 100, 3);
+    return ViewBuilder::Label(ViewBuilder::Node(name, content, position), "0", 300, 100, 3,
+                              FontSizes::kTitle);
 }
 
 GameObject& BuildCalibration(Transform* parent) {
@@ -50,15 +51,16 @@ GameObject& BuildCalibration(Transform* parent) {
     Transform& content = Frame(view, "校准");
     view.tempoLabel = &ValueLabel(content, "TempoLabel", Vector3(-250, 300, 0));
     view.pullforceLabel = &ValueLabel(content, "PullforceLabel", Vector3(250, 300, 0));
-    ViewBuilder::Label(ViewBuilder::Node("TempoTitle", content, Vector3(-250, 200, 0)), "桨频", 300, 80, 3);
-    ViewBuilder::Label(ViewBuilder::Node("PullforceTitle", content, Vector3(250, 200, 0)), "拉力", 300, 80,
-                       3);
+    ViewBuilder::Label(ViewBuilder::Node("TempoTitle", content, Vector3(-250, 200, 0)), "桨频", 300, 80, 3,
+                       FontSizes::kCaption);
+    ViewBuilder::Label(ViewBuilder::Node("PullforceTitle", content, Vector3(250, 200, 0)), "拉力", 300, 80, 3,
+                       FontSizes::kCaption);
     GameObject& button = ViewBuilder::Node("CalibrationButton", content, Vector3(0, -300, 0));
     ViewBuilder::Sprite(button, CalibrationButton::kIdleSprite, 400, 400, 3);
     ViewBuilder::TouchArea(button);
     view.calibrationButton = &button.AddComponent<CalibrationButton>();
     GameObject& explain = ViewBuilder::Node("ExplainButton", content, Vector3(400, 860, 0));
-    ViewBuilder::Label(explain, "说明", 160, 80, 3);
+    ViewBuilder::Label(explain, "说明", 160, 80, 3, FontSizes::kCaption);
     ViewBuilder::TouchArea(explain);
     explain.AddComponent<ChangeViewButton>().nextView = CalibrationExplainControl::kTemplate;
     return root;
@@ -69,7 +71,8 @@ GameObject& BuildCalibrationExplain(Transform* parent) {
     auto& view = root.AddComponent<CalibrationExplainControl>();
     Transform& content = Frame(view, "校准说明");
     ViewBuilder::Label(ViewBuilder::Node("Text", content),
-                       "连接划船机后点击校准按钮，拉动拉杆，检查桨频和拉力读数。", 900, 600, 3);
+                       "连接划船机后点击校准按钮，拉动拉杆，检查桨频和拉力读数。", 900, 600, 3,
+                       FontSizes::kBody);
     return root;
 }
 

@@ -32,8 +32,12 @@ void HallControl::SelectDeviceType(AppGlobal::DeviceType kind) {
     AppGlobal::deviceType = kind;
     skipDevice = false;
     InitDeviceButtons();
-    if (kind == AppGlobal::DeviceType::More && KelvoGlobal::connect &&
-        HallNameFilter::ServesMore(KelvoGlobal::deviceName)) {
+    // The review account scans for nothing: its game panel stays, and it shows the modes of the
+    // kind at once (the panel is drawn only when the state changes, and this one stays Binded).
+    // So does More while a connected machine serves it.
+    const bool servedByConnectedMachine = kind == AppGlobal::DeviceType::More && KelvoGlobal::connect &&
+                                          HallNameFilter::ServesMore(KelvoGlobal::deviceName);
+    if (AppGlobal::isSpecial || servedByConnectedMachine) {
         SetGameButton();
         return;
     }

@@ -29,16 +29,26 @@ using engine::Vector3;
 constexpr int kListWidth = 900;
 constexpr int kListHeight = 800;
 constexpr int kRowHeight = 120;
+constexpr int kPetDepth = 5;
+// The search button and the skip buttons of the panels stand side by side in one row, as the
+// nothing-found panel and a list after its scan show them together.
+constexpr float kSearchButtonX = -220.f;
+constexpr float kSkipButtonX = 220.f;
+constexpr float kButtonRowY = -400.f;
+constexpr int kOverPetDepth = kPetDepth + 1;
 
-// A touchable sprite with an optional caption.
+constexpr int kButtonDepth = 3;
+
+// A touchable sprite with an optional caption over it.
 GameObject& ButtonNode(Transform& parent, const std::string& name, const Vector3& position,
-                       const std::string& sprite, int width, int height, const std::string& caption = "") {
+                       const std::string& sprite, int width, int height, const std::string& caption = "",
+                       int depth = kButtonDepth) {
     GameObject& object = ViewBuilder::Node(name, parent, position);
-    ViewBuilder::Sprite(object, sprite, width, height, 3);
+    ViewBuilder::Sprite(object, sprite, width, height, depth);
     ViewBuilder::TouchArea(object);
     if (!caption.empty())
         ViewBuilder::Label(ViewBuilder::Node("Label", object.transform()), caption, width - 20, height - 20,
-                           4);
+                           depth + 1, FontSizes::kCaption);
     return object;
 }
 
@@ -98,9 +108,11 @@ void BuildSearchView(HallControl& hall, Transform& content) {
             ViewBuilder::Node("RightPoint" + std::to_string(i + 1), view.transform(), Vector3(offset, 0, 0));
         hall.rightPoints[i] = &ViewBuilder::Sprite(right, dot, 30, 30, 3);
     }
-    hall.searchStateLabel = &ViewBuilder::Label(
-        ViewBuilder::Node("StateLabel", view.transform(), Vector3(0, -200, 0)), "", 800, 80, 3);
-    BuildSkipButton(view.transform(), Vector3(0, -600, 0));
+    hall.searchStateLabel =
+        &ViewBuilder::Label(ViewBuilder::Node("StateLabel", view.transform(), Vector3(0, -200, 0)), "", 800,
+                            80, 3, FontSizes::kBody);
+    BuildSkipButton(view.transform(),
+                    Vector3(kSkipButtonX, kButtonRowY, 0) - view.transform().localPosition());
     hall.searchView = &view;
     hall.changeScale = {Vector3(1, 1, 1), Vector3(1.1f, 1.1f, 1), Vector3(1.2f, 1.2f, 1),
                         Vector3(1.1f, 1.1f, 1)};
@@ -117,10 +129,11 @@ void BuildDeviceList(HallControl& hall, Transform& content) {
     hall.bluetoothView = &list;
 
     GameObject& drag = ViewBuilder::Node("DragArea", content, Vector3(0, 150, 0));
-    ViewBuilder::Sprite(drag, "transparent", kListWidth, kListHeight, 0);
-    ViewBuilder::TouchArea(drag);
+    // A touch area only, with nothing to show: it catches the drags between and below the rows.
+    ViewBuilder::TouchArea(drag).SetSize(engine::Vector2(kListWidth, kListHeight));
     drag.AddComponent<engine::UIDragScrollView>().SetScrollView(&scroll);
-    BuildSkipButton(drag.transform(), Vector3(0, -550, 0));
+    BuildSkipButton(drag.transform(),
+                    Vector3(kSkipButtonX, kButtonRowY, 0) - drag.transform().localPosition());
     hall.btDragScroll = &drag;
 
     hall.bluetoothItem = HallControl::kRowTemplate;
@@ -129,8 +142,8 @@ void BuildDeviceList(HallControl& hall, Transform& content) {
     list.SetActive(false);
     drag.SetActive(false);
 
-    GameObject& search =
-        ButtonNode(content, "SearchButton", Vector3(0, -400, 0), "button_search", 400, 110, "重新搜索");
+    GameObject& search = ButtonNode(content, "SearchButton", Vector3(kSearchButtonX, kButtonRowY, 0),
+                                    "button_search", 400, 110, "重新搜索");
     search.AddComponent<SearchBTButton>();
     search.SetActive(false);
     hall.searchButtonView = &search;
@@ -151,28 +164,33 @@ void BuildGameView(HallControl& hall, Transform& content) {
         hall.gameButtons.emplace_back(&button);
     }
     GameObject& note = ViewBuilder::Node("NoGameTips", view.transform(), Vector3(0, -560, 0));
-    ViewBuilder::Label(note, "当前设备暂无可用模式", 800, 80, 3);
+    // Over the pet, which walks below the mode buttons.
+    ViewBuilder::Label(note, "当前设备暂无可用模式", 800, 80, kOverPetDepth, FontSizes::kBody);
     note.SetActive(false);
     hall.nogameTips = &note;
     hall.gameView = &view;
 }
 
 void BuildRestingHRPrompt(HallControl& hall, Transform& root) {
+    // Over the hall: its mask, then its box, then what the box holds.
+    constexpr int kMaskDepth = 10;
+    constexpr int kContentDepth = kMaskDepth + 2;
     GameObject& view = ViewBuilder::Node("RestingHRView", root);
     GameObject& mask = ViewBuilder::Node("Mask", view.transform());
-    ViewBuilder::Sprite(mask, "mask", 1080, 1920, 10).SetColor(engine::Color(0, 0, 0, 0.5f));
+    ViewBuilder::Sprite(mask, "mask", 1080, 1920, kMaskDepth).SetColor(engine::Color(0, 0, 0, 0.5f));
     ViewBuilder::TouchArea(mask);
-    ViewBuilder::Sprite(ViewBuilder::Node("Box", view.transform()), "dialog_bg", 800, 600, 11);
+    ViewBuilder::Sprite(ViewBuilder::Node("Box", view.transform()), "dialog_bg", 800, 600, kMaskDepth + 1);
     ViewBuilder::Label(ViewBuilder::Node("Title", view.transform(), Vector3(0, 200, 0)), "请输入您的静息心率",
-                       700, 80, 12);
+                       700, 80, kContentDepth, FontSizes::kTitle);
     GameObject& field = ViewBuilder::Node("RestingHRInput", view.transform(), Vector3(0, 40, 0));
-    ViewBuilder::Sprite(field, "input_bg", 600, 110, 12);
+    ViewBuilder::Sprite(field, "input_bg", 600, 110, kContentDepth);
     ViewBuilder::TouchArea(field);
     auto& input = field.AddComponent<engine::UIInput>();
-    input.SetLabel(&ViewBuilder::Label(ViewBuilder::Node("Label", field.transform()), "", 560, 90, 13));
+    input.SetLabel(&ViewBuilder::Label(ViewBuilder::Node("Label", field.transform()), "", 560, 90,
+                                       kContentDepth + 1, FontSizes::kBody));
     input.SetDefaultText("静息心率(次/分)");
     input.SetCharacterLimit(3);
-    ButtonNode(view.transform(), "SaveButton", Vector3(0, -170, 0), "button", 300, 100, "保存")
+    ButtonNode(view.transform(), "SaveButton", Vector3(0, -170, 0), "button", 300, 100, "保存", kContentDepth)
         .AddComponent<SaveRestingHRButton>();
     view.SetActive(false);
     hall.restinghrView = &view;
@@ -182,7 +200,7 @@ void BuildRestingHRPrompt(HallControl& hall, Transform& root) {
 void BuildPet(Transform& content) {
     GameObject& pet = ViewBuilder::Node("Pet", content, Vector3(-300, -560, 0));
     GameObject& body = ViewBuilder::Node("Body", pet.transform());
-    ViewBuilder::Sprite(body, "pet", 240, 240, 5);
+    ViewBuilder::Sprite(body, "pet", 240, 240, kPetDepth);
     auto& animation = pet.AddComponent<engine::Animation>();
     auto& control = pet.AddComponent<PetControl>();
     control.animationNames = {"idle", "wave", "dance", "spin"};
@@ -229,10 +247,11 @@ GameObject& BuildRow(Transform* parent) {
     ViewBuilder::Sprite(row, "item_bg", kListWidth, kRowHeight, 2);
     ViewBuilder::TouchArea(row);
     row.AddComponent<engine::UIDragScrollView>();
-    auto& name = ViewBuilder::Label(ViewBuilder::Node("NameLabel", row.transform(), Vector3(-150, 20, 0)), "",
-                                    500, 50, 3);
-    auto& address = ViewBuilder::Label(
-        ViewBuilder::Node("AddressLabel", row.transform(), Vector3(-150, -30, 0)), "", 500, 40, 3);
+    auto& name = ViewBuilder::Label(ViewBuilder::Node("NameLabel", row.transform(), Vector3(-150, 25, 0)), "",
+                                    500, 60, 3, FontSizes::kBody);
+    auto& address =
+        ViewBuilder::Label(ViewBuilder::Node("AddressLabel", row.transform(), Vector3(-150, -32, 0)), "", 500,
+                           50, 3, FontSizes::kSmall);
     GameObject& bind =
         ButtonNode(row.transform(), "BindButton", Vector3(320, 0, 0), "button_bind", 200, 90, "连接");
     auto& button = bind.AddComponent<BindBTButton>();

@@ -14,7 +14,7 @@ engine::UIInput& LoginViewParts::Input(engine::Transform& parent, const std::str
     ViewBuilder::Sprite(object, "input_bg", width, kRowHeight, 2);
     ViewBuilder::TouchArea(object);
     engine::UILabel& label = ViewBuilder::Label(ViewBuilder::Node("Label", object.transform()), "",
-                                                width - 40, kRowHeight - 20, 3);
+                                                width - 40, kRowHeight - 20, 3, FontSizes::kBody);
     auto& input = object.AddComponent<engine::UIInput>();
     input.SetLabel(&label);
     input.SetDefaultText(hint);
@@ -37,12 +37,12 @@ engine::UIToggle& LoginViewParts::Toggle(engine::Transform& parent, const std::s
 
 engine::GameObject& LoginViewParts::Button(engine::Transform& parent, const std::string& name,
                                            const engine::Vector3& position, const std::string& text,
-                                           engine::UILabel** caption, int width) {
+                                           engine::UILabel** caption, int width, int captionSize) {
     engine::GameObject& object = ViewBuilder::Node(name, parent, position);
     ViewBuilder::Sprite(object, "button", width, kRowHeight, 2);
     ViewBuilder::TouchArea(object);
     engine::UILabel& label = ViewBuilder::Label(ViewBuilder::Node("Label", object.transform()), text,
-                                                width - 20, kRowHeight - 20, 3);
+                                                width - 20, kRowHeight - 20, 3, captionSize);
     if (caption)
         *caption = &label;
     return object;

@@ -21,7 +21,8 @@ public:
     // A button object with its caption (returned through `caption`); add the button class to it.
     static engine::GameObject& Button(engine::Transform& parent, const std::string& name,
                                       const engine::Vector3& position, const std::string& text,
-                                      engine::UILabel** caption = nullptr, int width = 600);
+                                      engine::UILabel** caption = nullptr, int width = 600,
+                                      int captionSize = FontSizes::kCaption);
 
     // Whether a control takes touches, as its touch area says.
     static void SetTouchable(engine::Component* control, bool touchable);

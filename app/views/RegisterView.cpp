@@ -44,18 +44,20 @@ void BuildGender(RegisterControl& view, Transform& content) {
         &LoginViewParts::Toggle(content, "MaleToggle", Vector3(-200, -130, 0), true, kGenderGroup);
     view.femaleToggle =
         &LoginViewParts::Toggle(content, "FemaleToggle", Vector3(100, -130, 0), false, kGenderGroup);
-    ViewBuilder::Label(ViewBuilder::Node("MaleLabel", content, Vector3(-120, -130, 0)), "男", 80, 60, 3);
-    ViewBuilder::Label(ViewBuilder::Node("FemaleLabel", content, Vector3(180, -130, 0)), "女", 80, 60, 3);
+    ViewBuilder::Label(ViewBuilder::Node("MaleLabel", content, Vector3(-120, -130, 0)), "男", 80, 60, 3,
+                       FontSizes::kCaption);
+    ViewBuilder::Label(ViewBuilder::Node("FemaleLabel", content, Vector3(180, -130, 0)), "女", 80, 60, 3,
+                       FontSizes::kCaption);
     view.femaleToggle->onChange().Add(view, "OnGenderToggle");
 }
 
 void BuildCodeRow(RegisterControl& view, Transform& content) {
     GameObject& row = ViewBuilder::Node("CodeRow", content, Vector3(0, -260, 0));
     view.codeRow = &row;
-    view.codeInput = &LoginViewParts::Input(row.transform(), "CodeInput", Vector3(-120, 0, 0), "验证码", 460);
+    view.codeInput = &LoginViewParts::Input(row.transform(), "CodeInput", Vector3(-140, 0, 0), "验证码", 420);
     engine::UILabel* caption = nullptr;
-    GameObject& object =
-        LoginViewParts::Button(row.transform(), "GetCodeButton", Vector3(240, 0, 0), "", &caption, 220);
+    GameObject& object = LoginViewParts::Button(row.transform(), "GetCodeButton", Vector3(220, 0, 0), "",
+                                                &caption, 260, FontSizes::kSmall);
     auto& button = object.AddComponent<GetVerificationCodeButton>();
     button.contentLabel = caption;
     caption->SetText(button.content);

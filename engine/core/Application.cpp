@@ -15,12 +15,20 @@ extern char** environ;
 namespace engine {
 namespace {
 
-std::string DefaultFolder(const char* xdgVariable, const char* homeSuffix, const char* fallback) {
+// The product's folder under the user's folder of a kind: $XDG_..._HOME, else ~/<homeFolder>,
+// else /tmp/<product>-<kind>.
+std::string DefaultFolder(const std::string& product, const char* xdgVariable, const char* homeFolder,
+                          const char* kind) {
     if (const char* xdg = std::getenv(xdgVariable); xdg && *xdg)
-        return std::string(xdg) + "/pelmar";
+        return std::string(xdg) + "/" + product;
     if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + homeSuffix;
-    return fallback;
+        return std::string(home) + "/" + homeFolder + "/" + product;
+    return "/tmp/" + product + "-" + kind;
+}
+
+bool PlainFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+           name.find('\0') == std::string::npos;
 }
 
 // Openers started earlier; each is reaped once it has ended, so none is left as a zombie.
@@ -49,6 +57,7 @@ void OpenWithDesktop(const std::string& url) {
 }
 
 struct AppState {
+    ApplicationInfo info;
     std::string persistentDataPath;
     std::string temporaryCachePath;
     bool quitRequested = false;
@@ -71,9 +80,24 @@ const std::string& EnsureFolder(std::string& path, const std::string& fallback) 
 
 }  // namespace
 
+void Application::Configure(ApplicationInfo info) {
+    AppState& s = state();
+    if (!PlainFileName(info.productName)) {
+        Log::Error("core", "application: the product name \"" + info.productName +
+                               "\" cannot name a folder; the data folders keep the name " +
+                               s.info.productName);
+        info.productName = s.info.productName;
+    }
+    s.info = std::move(info);
+}
+
+const std::string& Application::productName() {
+    return state().info.productName;
+}
+
 const std::string& Application::persistentDataPath() {
     return EnsureFolder(state().persistentDataPath,
-                        DefaultFolder("XDG_DATA_HOME", "/.local/share/pelmar", "/tmp/pelmar-data"));
+                        DefaultFolder(productName(), "XDG_DATA_HOME", ".local/share", "data"));
 }
 
 void Application::SetPersistentDataPath(std::string path) {
@@ -82,7 +106,7 @@ void Application::SetPersistentDataPath(std::string path) {
 
 const std::string& Application::temporaryCachePath() {
     return EnsureFolder(state().temporaryCachePath,
-                        DefaultFolder("XDG_CACHE_HOME", "/.cache/pelmar", "/tmp/pelmar-cache"));
+                        DefaultFolder(productName(), "XDG_CACHE_HOME", ".cache", "cache"));
 }
 
 void Application::SetTemporaryCachePath(std::string path) {
@@ -94,8 +118,7 @@ RuntimePlatform Application::platform() {
 }
 
 const std::string& Application::version() {
-    static const std::string version = "1.0.0";
-    return version;
+    return state().info.version;
 }
 
 void Application::Quit() {

@@ -1,6 +1,7 @@
 #include "engine/core/Input.h"
 
 #include <array>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -8,11 +9,15 @@ namespace {
 constexpr int kKeys = static_cast<int>(KeyCode::Count);
 constexpr int kButtons = 3;
 
+using JoystickButtons = std::array<bool, kJoystickButtons>;
+
 struct InputState {
     // What was injected since the last frame began.
     std::array<bool, kKeys> injectedKeys{};
     std::array<bool, kButtons> injectedButtons{};
+    std::array<JoystickButtons, kJoysticks> injectedJoysticks{};
     Vector2 injectedPointer;
+    Vector2 injectedScroll;
     std::vector<Touch> injectedTouches;
     std::string injectedText;
     // This frame.
@@ -21,6 +26,7 @@ struct InputState {
     std::array<bool, kButtons> buttons{};
     std::array<bool, kButtons> previousButtons{};
     Vector2 pointer;
+    Vector2 scroll;
     std::vector<Touch> touches;
     std::string text;
 };
@@ -39,7 +45,20 @@ bool ValidButton(int button) {
     return button >= 0 && button < kButtons;
 }
 
+KeyCode Offset(KeyCode first, int button) {
+    if (button < 0 || button >= kJoystickButtons)
+        return KeyCode::None;
+    return static_cast<KeyCode>(static_cast<int>(first) + button);
+}
+
 }  // namespace
+
+KeyCode JoystickButton(int button) {
+    return Offset(KeyCode::JoystickButton0, button);
+}
+KeyCode Joystick1Button(int button) {
+    return Offset(KeyCode::Joystick1Button0, button);
+}
 
 bool Input::GetKey(KeyCode key) {
     return Index(key) && state().keys[Index(key)];
@@ -77,6 +96,9 @@ bool Input::GetMouseButtonUp(int button) {
 Vector3 Input::mousePosition() {
     return {state().pointer.x, state().pointer.y, 0.0f};
 }
+Vector2 Input::mouseScrollDelta() {
+    return state().scroll;
+}
 
 int Input::touchCount() {
     return static_cast<int>(state().touches.size());
@@ -101,6 +123,20 @@ void Input::SetMouseButton(int button, bool held) {
 void Input::SetMousePosition(const Vector2& position) {
     state().injectedPointer = position;
 }
+void Input::AddScroll(const Vector2& notches) {
+    state().injectedScroll += notches;
+}
+void Input::SetJoystickButton(int joystick, int button, bool held) {
+    if (joystick < 0 || joystick >= kJoysticks || button < 0 || button >= kJoystickButtons)
+        return;
+    auto& s = state();
+    const auto b = static_cast<std::size_t>(button);
+    s.injectedJoysticks[static_cast<std::size_t>(joystick)][b] = held;
+    bool any = false;
+    for (const JoystickButtons& buttons : s.injectedJoysticks) any = any || buttons[b];
+    s.injectedKeys[Index(JoystickButton(button))] = any;
+    s.injectedKeys[Index(Joystick1Button(button))] = s.injectedJoysticks.front()[b];
+}
 void Input::SetTouches(std::vector<Touch> touches) {
     state().injectedTouches = std::move(touches);
 }
@@ -115,6 +151,7 @@ void Input::BeginFrame() {
     s.previousButtons = s.buttons;
     s.buttons = s.injectedButtons;
     s.pointer = s.injectedPointer;
+    s.scroll = std::exchange(s.injectedScroll, Vector2::zero());
     s.touches = s.injectedTouches;
     s.text.swap(s.injectedText);
     s.injectedText.clear();

@@ -1,6 +1,8 @@
 #pragma once
-// Keyboard, pointer and touch input of the current frame. A front end or a test injects the raw
-// state between frames; the loop turns it into this frame's down/held/up edges.
+// Keyboard, pointer, wheel, touch and game-controller input of the current frame. A front end or a
+// test injects the raw state between frames; the loop turns it into this frame's down/held/up edges.
+// Game-controller buttons are keys: JoystickButton(n) is button n of any joystick, Joystick1Button(n)
+// button n of the first one.
 
 #include <string>
 #include <vector>
@@ -9,6 +11,10 @@
 #include "engine/math/Vector3.h"
 
 namespace engine {
+
+// Buttons of a game controller that the engine tells apart, and controllers it keeps apart.
+inline constexpr int kJoystickButtons = 20;
+inline constexpr int kJoysticks = 8;
 
 enum class KeyCode {
     None,
@@ -72,8 +78,16 @@ enum class KeyCode {
     F10,
     F11,
     F12,
+    JoystickButton0,
+    JoystickButtonLast = JoystickButton0 + kJoystickButtons - 1,
+    Joystick1Button0,
+    Joystick1ButtonLast = Joystick1Button0 + kJoystickButtons - 1,
     Count
 };
+
+// Button n of any joystick, and of the first one; None for a button the engine does not number.
+[[nodiscard]] KeyCode JoystickButton(int button);
+[[nodiscard]] KeyCode Joystick1Button(int button);
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -98,6 +112,8 @@ public:
     [[nodiscard]] static bool GetMouseButtonUp(int button);
     // Pixels, origin at the bottom left of the screen.
     [[nodiscard]] static Vector3 mousePosition();
+    // Wheel notches turned this frame: y away from the user positive, x to the right positive.
+    [[nodiscard]] static Vector2 mouseScrollDelta();
 
     [[nodiscard]] static int touchCount();
     // Touch i of this frame; a default touch when out of range.
@@ -109,6 +125,9 @@ public:
     static void SetKey(KeyCode key, bool held);
     static void SetMouseButton(int button, bool held);
     static void SetMousePosition(const Vector2& position);
+    static void AddScroll(const Vector2& notches);
+    // Button `button` of joystick `joystick` (0 is the first); both keys of the button follow it.
+    static void SetJoystickButton(int joystick, int button, bool held);
     static void SetTouches(std::vector<Touch> touches);
     static void AddText(const std::string& text);
 

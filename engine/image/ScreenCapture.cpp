@@ -13,6 +13,7 @@ namespace {
 
 struct CaptureState {
     std::shared_ptr<const Picture> frame;
+    float scale = 1.f;
     Color32 clearColor{0, 0, 0, 255};
     std::vector<std::function<void(const Picture&)>> pending;
 };
@@ -30,15 +31,21 @@ Color32 ScreenPixel(int x, int y) {
     if (!s.frame)
         return s.clearColor;
     const int row = Screen::height() - 1 - y;  // the frame's rows run from the top
-    if (x >= s.frame->width() || row >= s.frame->height())
+    const auto under = [&s](int point) {
+        return static_cast<int>(std::floor((static_cast<float>(point) + 0.5f) * s.scale));
+    };
+    const int frameX = under(x);
+    const int frameY = under(row);
+    if (frameX >= s.frame->width() || frameY >= s.frame->height())
         return s.clearColor;
-    return s.frame->GetPixel(x, row);
+    return s.frame->GetPixel(frameX, frameY);
 }
 
 }  // namespace
 
-void ScreenCapture::SetFrameBuffer(std::shared_ptr<const Picture> frame) {
+void ScreenCapture::SetFrameBuffer(std::shared_ptr<const Picture> frame, float scale) {
     state().frame = std::move(frame);
+    state().scale = scale > 0.f && std::isfinite(scale) ? scale : 1.f;
 }
 Color32 ScreenCapture::clearColor() {
     return state().clearColor;

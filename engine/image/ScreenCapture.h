@@ -15,8 +15,10 @@ namespace engine {
 
 class ScreenCapture {
 public:
-    // The frame the front end drew, rows from the top; none to go back to the clear colour.
-    static void SetFrameBuffer(std::shared_ptr<const Picture> frame);
+    // The frame the front end drew, rows from the top, at `scale` pixels per screen pixel (a frame
+    // drawn at a window's size); none to go back to the clear colour. A screen pixel reads the frame's
+    // pixel under its centre.
+    static void SetFrameBuffer(std::shared_ptr<const Picture> frame, float scale = 1.f);
     [[nodiscard]] static Color32 clearColor();
     static void SetClearColor(const Color32& color);
 

@@ -43,9 +43,18 @@ Canvas::~Canvas() {
         SDL_FreeSurface(surface_);
 }
 
-void Canvas::Resize(int width, int height) {
-    width = std::clamp(width, 0, Picture::kMaxSide);
-    height = std::clamp(height, 0, Picture::kMaxSide);
+void Canvas::Resize(int screenWidth, int screenHeight, float scale) {
+    if (!(scale > 0.f) || !std::isfinite(scale))
+        scale = 1.f;
+    const auto toPixels = [scale](int points) {
+        return std::clamp(static_cast<int>(std::lround(static_cast<float>(points) * scale)), 0,
+                          Picture::kMaxSide);
+    };
+    const int width = toPixels(screenWidth);
+    const int height = toPixels(screenHeight);
+    // The scale follows the pixel size as rounded, so the screen's far edge is the picture's edge.
+    scale_ = screenHeight > 0 ? static_cast<float>(height) / static_cast<float>(screenHeight) : scale;
+    screenHeight_ = static_cast<float>(std::max(0, screenHeight));
     if (renderer_ && width == width_ && height == height_)
         return;
     text_.reset();
@@ -77,12 +86,16 @@ void Canvas::Resize(int width, int height) {
 }
 
 Vector2 Canvas::FromScreen(const Vector2& screenPoint) const {
-    return Vector2(screenPoint.x, static_cast<float>(height_) - screenPoint.y);
+    return Vector2(screenPoint.x * scale_, (screenHeight_ - screenPoint.y) * scale_);
 }
 
 Rect Canvas::FromScreen(const Rect& screenRect) const {
-    return Rect(screenRect.x, static_cast<float>(height_) - screenRect.yMax(), screenRect.width,
-                screenRect.height);
+    return Scaled(Rect(screenRect.x, screenHeight_ - screenRect.yMax(), screenRect.width, screenRect.height));
+}
+
+Rect Canvas::Scaled(const Rect& topLeftArea) const {
+    return Rect(topLeftArea.x * scale_, topLeftArea.y * scale_, topLeftArea.width * scale_,
+                topLeftArea.height * scale_);
 }
 
 void Canvas::Clear(const Color32& color) {

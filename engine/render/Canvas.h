@@ -1,9 +1,11 @@
 #pragma once
 // A picture that the front end draws into: SDL's software renderer working straight on the
 // pixels of an engine Picture, so the frame needs no copy before the screen read-back sees it.
-// Canvas points are pixels from the top-left corner, y downward (the screen's y upward is turned
-// by FromScreen). Opaque rectangles are written straight into the pixels; everything else goes
-// through the renderer, translucent colours blended.
+// Canvas points are pixels from the top-left corner, y downward. A canvas may draw a screen at a
+// scale (pixels per screen point: a window shows the screen at its own pixel size, so texts are
+// drawn sharp at that size instead of being scaled afterwards); FromScreen and Scaled turn screen
+// points into canvas pixels. Opaque rectangles are written straight into the pixels; everything
+// else goes through the renderer, translucent colours blended.
 
 #include <SDL.h>
 
@@ -30,15 +32,20 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
-    // A new (black) picture when the size changes; the same picture from frame to frame otherwise.
-    void Resize(int width, int height);
+    // A canvas for a screen of that size, drawn at `scale` pixels per screen point. A new (black)
+    // picture when its pixel size changes; the same picture from frame to frame otherwise.
+    void Resize(int screenWidth, int screenHeight, float scale = 1.f);
+    // Pixels of the picture.
     [[nodiscard]] int width() const { return width_; }
     [[nodiscard]] int height() const { return height_; }
+    [[nodiscard]] float scale() const { return scale_; }
     [[nodiscard]] std::shared_ptr<const Picture> picture() const { return picture_; }
 
     // A screen point (origin bottom left, y up) as a canvas point, and the same for a rectangle.
     [[nodiscard]] Vector2 FromScreen(const Vector2& screenPoint) const;
     [[nodiscard]] Rect FromScreen(const Rect& screenRect) const;
+    // An area of the screen measured from its top left (y down, as the overlay's), in canvas pixels.
+    [[nodiscard]] Rect Scaled(const Rect& topLeftArea) const;
 
     void Clear(const Color32& color);
 
@@ -81,6 +88,8 @@ private:
     FontLibrary& fonts_;
     int width_ = 0;
     int height_ = 0;
+    float scale_ = 1.f;
+    float screenHeight_ = 0.f;
     std::shared_ptr<Picture> picture_;
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;

@@ -36,8 +36,8 @@ const Camera* SceneCamera(const std::vector<GameObject*>& roots) {
 
 }  // namespace
 
-void FrameRenderer::Render() {
-    canvas_.Resize(Screen::width(), Screen::height());
+void FrameRenderer::Render(float scale) {
+    canvas_.Resize(Screen::width(), Screen::height(), scale);
     const std::vector<GameObject*> roots = Roots();
     const Camera* camera = SceneCamera(roots);
     canvas_.Clear(camera ? kSkyColor : ScreenCapture::clearColor());
@@ -46,7 +46,7 @@ void FrameRenderer::Render() {
     widgets_.Draw(roots);
     overlay_.Draw(GUI::lastPass());
     canvas_.EndFrame();
-    ScreenCapture::SetFrameBuffer(canvas_.picture());
+    ScreenCapture::SetFrameBuffer(canvas_.picture(), canvas_.scale());
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
-// One frame of the front end at the screen's size: cleared, then the 3D scene through the main
-// camera (when the scene has one), the widget trees with their charts, and the overlay's last
-// pass on top. The frame is handed to the screen read-back, so a capture sees what was drawn.
+// One frame of the front end, the screen drawn at a scale (pixels per screen point): cleared, then
+// the 3D scene through the main camera (when the scene has one), the widget trees with their
+// charts, and the overlay's last pass on top. The frame is handed to the screen read-back, so a
+// capture sees what was drawn.
 
 #include <memory>
 #include <vector>
@@ -26,7 +27,7 @@ public:
 
     explicit FrameRenderer(FontLibrary& fonts);
 
-    void Render();
+    void Render(float scale = 1.f);
 
     [[nodiscard]] Canvas& canvas() { return canvas_; }
     [[nodiscard]] std::shared_ptr<const Picture> frame() const { return canvas_.picture(); }

@@ -35,7 +35,26 @@ FrontEnd::FrontEnd(const FrontEndSettings& settings, std::unique_ptr<Window> win
       window_(std::move(window)),
       input_([this](float x, float y) { return window_ ? window_->ToScreen(x, y) : Vector2(x, y); }),
       footer_(fonts_) {
+    if (window_)
+        input_.StartControllers();
     Hook();
+}
+
+void FrontEnd::SetFooterPainter(std::function<void(Canvas&)> paint, FooterHeight heightFor) {
+    footerPainter_ = std::move(paint);
+    footerHeight_ = std::move(heightFor);
+    if (!window_ || !footerHeight_)
+        return;
+    // The window opens around the frame and the footer as tall as it asks to be at the window's
+    // width; a refit changes the width, so a few rounds settle both.
+    constexpr int kRounds = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        const int height = footerHeight_(footer_.text(), window_->width());
+        if (round > 0 && height == window_->footerHeight())
+            break;
+        window_->SetFooterHeight(height);
+        window_->FitToDisplay();
+    }
 }
 
 FrontEnd::~FrontEnd() {
@@ -52,18 +71,26 @@ void FrontEnd::OnFrame() {
     // frame is drawn after every other system of the phase: the hook moves itself to the end.
     Loop::RemoveSystem(system_);
     Hook();
-    renderer_.Render();
-    if (!window_)
+    if (!window_) {
+        renderer_.Render();
         return;
-    const Picture* footer = nullptr;
-    if (footerPainter_ && window_->footerHeight() > 0) {
-        footer_.Resize(window_->width(), window_->footerHeight());
-        footerPainter_(footer_);
-        footer_.EndFrame();
-        footer = footer_.picture().get();
     }
-    window_->Present(*renderer_.frame(), footer);
+    // The footer takes its height first, since the frame gets what is left of the window.
+    if (footerPainter_ && footerHeight_)
+        window_->SetFooterHeight(footerHeight_(footer_.text(), window_->width()));
+    window_->SetFrameSize(Screen::width(), Screen::height());
+    renderer_.Render(window_->scale());
+    window_->Present(*renderer_.frame(), PaintFooter());
     TakeEvents();
+}
+
+const Picture* FrontEnd::PaintFooter() {
+    if (!footerPainter_ || window_->footerHeight() <= 0)
+        return nullptr;
+    footer_.Resize(window_->width(), window_->footerHeight());
+    footerPainter_(footer_);
+    footer_.EndFrame();
+    return footer_.picture().get();
 }
 
 void FrontEnd::TakeEvents() {
@@ -81,7 +108,8 @@ void FrontEnd::TakeEvents() {
 }
 
 bool FrontEnd::SaveScreenshot(const std::string& path) const {
-    const std::vector<std::uint8_t> png = ScreenCapture::ReadScreen(PictureFormat::RGB24).EncodeToPNG();
+    const std::shared_ptr<const Picture> frame = renderer_.frame();
+    const std::vector<std::uint8_t> png = frame ? frame->EncodeToPNG() : std::vector<std::uint8_t>{};
     if (png.empty() || !Files::WriteAtomically(
                            path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()))) {
         Log::Error("render", "screenshot: cannot write " + path);

@@ -1,6 +1,10 @@
 #include "engine/render/InputMapper.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 
@@ -13,6 +17,26 @@ KeyCode Offset(KeyCode first, int offset) {
 }  // namespace
 
 InputMapper::InputMapper(ToScreen toScreen) : toScreen_(std::move(toScreen)) {}
+
+InputMapper::~InputMapper() {
+    if (!controllersStarted_)
+        return;
+    for (Controller& controller : controllers_)
+        if (controller.handle)
+            SDL_GameControllerClose(controller.handle);
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void InputMapper::StartControllers() {
+    if (controllersStarted_)
+        return;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Warning("render", std::string("input: no game controllers: ") + SDL_GetError());
+        return;
+    }
+    // Controllers already plugged in are announced as added with the first events.
+    controllersStarted_ = true;
+}
 
 KeyCode InputMapper::KeyFor(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z)
@@ -100,6 +124,11 @@ void InputMapper::BeginEvents() {
     for (int k = 0; k < kKeys; ++k)
         if (TakeRelease(keys_[static_cast<std::size_t>(k)]))
             Input::SetKey(static_cast<KeyCode>(k), false);
+    for (int place = 0; place < kJoysticks; ++place)
+        for (int b = 0; b < kJoystickButtons; ++b)
+            if (TakeRelease(
+                    controllers_[static_cast<std::size_t>(place)].buttons[static_cast<std::size_t>(b)]))
+                Input::SetJoystickButton(place, b, false);
 }
 
 void InputMapper::Handle(const SDL_Event& event) {
@@ -119,8 +148,21 @@ void InputMapper::Handle(const SDL_Event& event) {
         case SDL_KEYUP:
             Key(event.key, event.type == SDL_KEYDOWN);
             break;
+        case SDL_MOUSEWHEEL:
+            Wheel(event.wheel);
+            break;
         case SDL_TEXTINPUT:
             Input::AddText(event.text.text);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            AddController(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            RemoveController(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            ControllerButton(event.cbutton);
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
@@ -160,6 +202,68 @@ void InputMapper::SetKey(KeyCode key, bool down) {
         Input::SetKey(key, *held);
 }
 
+void InputMapper::Wheel(const SDL_MouseWheelEvent& event) {
+    const float flip = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+    Input::AddScroll(Vector2(event.preciseX, event.preciseY) * flip);
+}
+
+void InputMapper::AddController(int deviceIndex) {
+    auto free = std::find_if(controllers_.begin(), controllers_.end(),
+                             [](const Controller& controller) { return !controller.handle; });
+    if (free == controllers_.end()) {
+        Log::Warning("render", "input: more game controllers than the engine tells apart; one is not heard");
+        return;
+    }
+    SDL_GameController* handle = SDL_GameControllerOpen(deviceIndex);
+    if (!handle) {
+        Log::Warning("render", std::string("input: cannot open a game controller: ") + SDL_GetError());
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(handle));
+    // A controller already open (announced twice) keeps its place.
+    for (const Controller& controller : controllers_) {
+        if (controller.handle && controller.id == id) {
+            SDL_GameControllerClose(handle);
+            return;
+        }
+    }
+    *free = Controller{handle, id, {}};
+}
+
+void InputMapper::RemoveController(SDL_JoystickID id) {
+    for (std::size_t place = 0; place < controllers_.size(); ++place) {
+        Controller& controller = controllers_[place];
+        if (!controller.handle || controller.id != id)
+            continue;
+        Release(static_cast<int>(place), controller);
+        SDL_GameControllerClose(controller.handle);
+        controller = Controller{};
+    }
+}
+
+void InputMapper::ControllerButton(const SDL_ControllerButtonEvent& event) {
+    const int button = event.button;
+    if (button >= kJoystickButtons)
+        return;
+    for (std::size_t place = 0; place < controllers_.size(); ++place) {
+        Controller& controller = controllers_[place];
+        if (!controller.handle || controller.id != event.which)
+            continue;
+        if (const std::optional<bool> held = Change(controller.buttons[static_cast<std::size_t>(button)],
+                                                    event.type == SDL_CONTROLLERBUTTONDOWN))
+            Input::SetJoystickButton(static_cast<int>(place), button, *held);
+    }
+}
+
+void InputMapper::Release(int place, Controller& controller) {
+    for (int b = 0; b < kJoystickButtons; ++b) {
+        Edges& edges = controller.buttons[static_cast<std::size_t>(b)];
+        if (edges.held)
+            Input::SetJoystickButton(place, b, false);
+        edges = Edges{};
+    }
+}
+
 void InputMapper::ReleaseAll() {
     for (int b = 0; b < kButtons; ++b) {
         buttons_[static_cast<std::size_t>(b)] = Edges{};
@@ -170,6 +274,8 @@ void InputMapper::ReleaseAll() {
             Input::SetKey(static_cast<KeyCode>(k), false);
         keys_[static_cast<std::size_t>(k)] = Edges{};
     }
+    for (std::size_t place = 0; place < controllers_.size(); ++place)
+        Release(static_cast<int>(place), controllers_[place]);
     for (SDL_Keycode key : listenerKeys_) listener_(key, KMOD_NONE, false);
     listenerKeys_.clear();
 }

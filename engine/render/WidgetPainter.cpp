@@ -91,8 +91,9 @@ Vector2 RayToEdge(const Rect& r, const Vector2& c, float degrees) {
 
 struct WidgetPainter::Frame {
     std::vector<Item> items;
-    std::vector<const GameObject*> charted;  // objects with a chart, in tree order
-    std::set<const UILabel*> caretLabels;    // the labels of selected inputs
+    std::vector<std::optional<Rect>> covers;  // by item, in drawing order
+    std::vector<const GameObject*> charted;   // objects with a chart, in tree order
+    std::set<const UILabel*> caretLabels;     // the labels of selected inputs
     int order = 0;
 };
 
@@ -133,10 +134,12 @@ void WidgetPainter::Draw(const std::vector<GameObject*>& roots) {
             return a.depth < b.depth;
         return a.order < b.order;
     });
+    for (const Item& item : frame.items) frame.covers.push_back(CoverOf(*item.widget));
     // A chart goes over the first widget of its object, and is hidden with it.
     std::set<const GameObject*> chartsPlaced;
-    for (const Item& item : frame.items) {
-        const bool drawn = DrawWidget(*item.widget, frame);
+    for (std::size_t i = 0; i < frame.items.size(); ++i) {
+        const Item& item = frame.items[i];
+        const bool drawn = DrawWidget(i, frame);
         const GameObject& object = item.widget->gameObject();
         if (std::find(frame.charted.begin(), frame.charted.end(), &object) != frame.charted.end() &&
             chartsPlaced.insert(&object).second && drawn)
@@ -147,7 +150,16 @@ void WidgetPainter::Draw(const std::vector<GameObject*>& roots) {
             DrawCharts(*object, nullptr);
 }
 
-bool WidgetPainter::DrawWidget(const UIWidget& widget, const Frame& frame) {
+std::optional<Rect> WidgetPainter::CoverOf(const UIWidget& widget) const {
+    // A label covers its place also while it is empty: an input's, say, until something is typed.
+    if (!widget.isVisible())
+        return std::nullopt;
+    const Rect r = widget.localRect();
+    return BoundsOf(QuadOf(widget, r.xMin(), r.yMin(), r.xMax(), r.yMax()));
+}
+
+bool WidgetPainter::DrawWidget(std::size_t index, const Frame& frame) {
+    const UIWidget& widget = *frame.items[index].widget;
     if (!widget.isVisible())
         return false;
     const float alpha = widget.finalAlpha();
@@ -157,7 +169,7 @@ bool WidgetPainter::DrawWidget(const UIWidget& widget, const Frame& frame) {
     if (const auto* label = dynamic_cast<const UILabel*>(&widget))
         DrawLabel(*label, alpha, frame.caretLabels.count(label) > 0);
     else if (const auto* sprite = dynamic_cast<const UISprite*>(&widget))
-        DrawSprite(*sprite, alpha);
+        DrawSprite(*sprite, alpha, index, frame);
     else if (const auto* texture = dynamic_cast<const UITexture*>(&widget))
         DrawTexture(*texture, alpha);
     if (clip)
@@ -177,7 +189,7 @@ std::array<Vector2, 4> WidgetPainter::QuadOf(const UIWidget& widget, float xMin,
             ToCanvas(widget, {xMin, yMin})};
 }
 
-void WidgetPainter::DrawSprite(const UISprite& sprite, float alpha) {
+void WidgetPainter::DrawSprite(const UISprite& sprite, float alpha, std::size_t index, const Frame& frame) {
     Color color = SpriteColor::ForName(sprite.spriteName()) * sprite.color();
     color.a = alpha;
     Rect r = sprite.localRect();
@@ -231,6 +243,8 @@ void WidgetPainter::DrawSprite(const UISprite& sprite, float alpha) {
         const bool spans = box.width >= static_cast<float>(canvas_.width()) ||
                            box.height >= static_cast<float>(canvas_.height());
         canvas_.FillRoundedRect(box, spans ? 0.f : radius * box.width / r.width, color);
+        if (!spans && fill >= 1.f)
+            DrawCaption(sprite, box, color, index, frame);
         return;
     }
     // Turned or sheared: the outline in the widget's space, carried to the canvas point by point.
@@ -251,6 +265,27 @@ void WidgetPainter::DrawSprite(const UISprite& sprite, float alpha) {
     }
     rim.push_back(rim.front());
     canvas_.FillFan(ToCanvas(sprite, r.center()), rim, color);
+}
+
+void WidgetPainter::DrawCaption(const UISprite& sprite, const Rect& box, const Color& fill, std::size_t index,
+                                const Frame& frame) {
+    if (sprite.spriteName().empty() || sprite.height() <= 0)
+        return;
+    const float pixelsPerUnit = box.height / static_cast<float>(sprite.height());
+    const int size = std::max(kMinCaptionPixels, static_cast<int>(std::lround(kCaptionSize * pixelsPerUnit)));
+    // Light on dark sprites, dark on light ones.
+    const float luminance = 0.2126f * fill.r + 0.7152f * fill.g + 0.0722f * fill.b;
+    const Color ink = luminance < 0.5f ? Color(1.f, 1.f, 1.f, 1.f) : Color(0.f, 0.f, 0.f, 1.f);
+    const TextImage& image = canvas_.text().Render(TextRequest::Plain(sprite.spriteName(), ink, size));
+    const auto width = static_cast<float>(image.width);
+    const auto height = static_cast<float>(image.height);
+    if (!image.texture || width > box.width || height > box.height)
+        return;
+    const Rect place(box.x + (box.width - width) * 0.5f, box.y + (box.height - height) * 0.5f, width, height);
+    for (std::size_t later = index + 1; later < frame.covers.size(); ++later)
+        if (const std::optional<Rect>& cover = frame.covers[later]; cover && cover->Overlaps(place))
+            return;
+    canvas_.DrawText(image, place.position(), 0.85f * fill.a);
 }
 
 void WidgetPainter::DrawTexture(const UITexture& texture, float alpha) {

@@ -65,8 +65,12 @@ std::unique_ptr<Window> Window::Open(const Settings& settings, int frameWidth, i
 
 Window::Window(const Settings& settings, SDL_Window* window, SDL_Renderer* renderer, int frameWidth,
                int frameHeight)
-    : settings_(settings), window_(window), renderer_(renderer) {
-    settings_.footerHeight = std::max(0, settings_.footerHeight);
+    : settings_(settings),
+      footerHeight_(std::max(0, settings.footerHeight)),
+      window_(window),
+      renderer_(renderer) {
+    SDL_SetWindowMinimumSize(window_, std::max(1, settings_.minimumWidth),
+                             std::max(1, settings_.minimumHeight));
     FitTo(frameWidth, frameHeight);
 }
 
@@ -87,9 +91,9 @@ SDL_Point Window::FittedSize(const Settings& settings, int display, int frameWid
         usable = SDL_Rect{0, 0, frameWidth, frameHeight + footer};
     const float share = std::clamp(settings.displayShare, 0.1f, 1.f);
     const float scale =
-        std::max(0.1f, std::min({1.f, share * static_cast<float>(usable.w) / static_cast<float>(frameWidth),
+        std::max(0.05f, std::min(share * static_cast<float>(usable.w) / static_cast<float>(frameWidth),
                                  (share * static_cast<float>(usable.h) - static_cast<float>(footer)) /
-                                     static_cast<float>(frameHeight)}));
+                                     static_cast<float>(frameHeight)));
     return SDL_Point{
         std::max(1, static_cast<int>(std::lround(static_cast<float>(frameWidth) * scale))),
         std::max(1, static_cast<int>(std::lround(static_cast<float>(frameHeight) * scale))) + footer};
@@ -98,10 +102,20 @@ SDL_Point Window::FittedSize(const Settings& settings, int display, int frameWid
 void Window::FitTo(int frameWidth, int frameHeight) {
     frameWidth_ = std::max(1, frameWidth);
     frameHeight_ = std::max(1, frameHeight);
-    const SDL_Point size =
-        FittedSize(settings_, SDL_GetWindowDisplayIndex(window_), frameWidth_, frameHeight_);
+    Settings now = settings_;
+    now.footerHeight = footerHeight_;
+    const SDL_Point size = FittedSize(now, SDL_GetWindowDisplayIndex(window_), frameWidth_, frameHeight_);
     SDL_SetWindowSize(window_, size.x, size.y);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
+void Window::SetFrameSize(int frameWidth, int frameHeight) {
+    if (std::max(1, frameWidth) != frameWidth_ || std::max(1, frameHeight) != frameHeight_)
+        FitTo(frameWidth, frameHeight);
+}
+
+void Window::SetFooterHeight(int height) {
+    footerHeight_ = std::clamp(height, 0, this->height() / 2);
 }
 
 int Window::width() const {
@@ -110,29 +124,29 @@ int Window::width() const {
     return width;
 }
 
-float Window::Scale() const {
-    int width = 0;
+int Window::height() const {
     int height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    const float areaHeight = static_cast<float>(std::max(1, height - settings_.footerHeight));
-    return std::min(static_cast<float>(std::max(1, width)) / static_cast<float>(frameWidth_),
+    SDL_GetWindowSize(window_, nullptr, &height);
+    return height;
+}
+
+float Window::scale() const {
+    const float areaHeight = static_cast<float>(std::max(1, height() - footerHeight_));
+    return std::min(static_cast<float>(std::max(1, width())) / static_cast<float>(frameWidth_),
                     areaHeight / static_cast<float>(frameHeight_));
 }
 
 SDL_Rect Window::viewport() const {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    const float scale = Scale();
+    const float scale = this->scale();
     const int w = static_cast<int>(std::lround(static_cast<float>(frameWidth_) * scale));
     const int h = static_cast<int>(std::lround(static_cast<float>(frameHeight_) * scale));
-    const int areaHeight = std::max(1, height - settings_.footerHeight);
-    return SDL_Rect{(width - w) / 2, (areaHeight - h) / 2, w, h};
+    const int areaHeight = std::max(1, height() - footerHeight_);
+    return SDL_Rect{(width() - w) / 2, (areaHeight - h) / 2, w, h};
 }
 
 Vector2 Window::ToScreen(float windowX, float windowY) const {
     const SDL_Rect area = viewport();
-    const float scale = Scale();
+    const float scale = this->scale();
     const float x = (windowX - static_cast<float>(area.x)) / scale;
     const float y = (windowY - static_cast<float>(area.y)) / scale;
     return Vector2(x, static_cast<float>(frameHeight_) - y);
@@ -140,7 +154,7 @@ Vector2 Window::ToScreen(float windowX, float windowY) const {
 
 Vector2 Window::FromScreen(const Vector2& screenPoint) const {
     const SDL_Rect area = viewport();
-    const float scale = Scale();
+    const float scale = this->scale();
     return Vector2(static_cast<float>(area.x) + screenPoint.x * scale,
                    static_cast<float>(area.y) + (static_cast<float>(frameHeight_) - screenPoint.y) * scale);
 }
@@ -164,20 +178,15 @@ SDL_Texture* Window::Upload(Streamed& target, const Picture& picture) {
 }
 
 void Window::Present(const Picture& frame, const Picture* footer) {
-    if (frame.width() != frameWidth_ || frame.height() != frameHeight_)
-        FitTo(frame.width(), frame.height());
     SDL_SetRenderDrawColor(renderer_, kBorderColor.r, kBorderColor.g, kBorderColor.b, kBorderColor.a);
     SDL_RenderClear(renderer_);
     if (SDL_Texture* texture = Upload(frame_, frame)) {
         const SDL_Rect area = viewport();
         SDL_RenderCopy(renderer_, texture, nullptr, &area);
     }
-    if (footer && settings_.footerHeight > 0) {
+    if (footer && footerHeight_ > 0) {
         if (SDL_Texture* texture = Upload(footer_, *footer)) {
-            int width = 0;
-            int height = 0;
-            SDL_GetWindowSize(window_, &width, &height);
-            const SDL_Rect strip{0, height - settings_.footerHeight, footer->width(), footer->height()};
+            const SDL_Rect strip{0, height() - footerHeight_, footer->width(), footer->height()};
             SDL_RenderCopy(renderer_, texture, nullptr, &strip);
         }
     }

@@ -1,6 +1,8 @@
 #pragma once
-// The desktop window: shows each frame (drawn at the screen's design size) scaled to fit the
-// window with its shape kept, centred, and an optional footer strip of its own pixels under it.
+// The desktop window: shows each frame fitted to the window with the screen's shape kept, centred
+// (letterboxed), and an optional footer strip of its own pixels under it. It opens at the largest
+// size of the screen's shape that fits a share of the display's usable area and may be resized.
+// Frames are best drawn at scale() pixels per screen point, which shows them pixel for pixel.
 // Window points and screen points convert both ways, so the pointer lands where the frame shows.
 
 #include <SDL.h>
@@ -16,25 +18,38 @@ namespace engine {
 class Window {
 public:
     struct Settings {
-        std::string title = "PelmarSports";
-        int footerHeight = 0;  // window pixels under the frame
-        // At most this share of the display's usable area (and never larger than the frame itself).
-        float displayShare = 0.85f;
+        std::string title;
+        int footerHeight = 0;  // window pixels under the frame, until SetFooterHeight
+        // The window opens at this share of the display's usable area (its height, for a tall screen).
+        float displayShare = 0.9f;
+        // The user may not make the window smaller (a quarter of a phone's 1080 × 1920 each way, which
+        // leaves room for a footer of several lines).
+        int minimumWidth = 270;
+        int minimumHeight = 480;
     };
 
-    // Opens the window for frames of that size; none, with the reason, when there is no display.
+    // Opens the window for a screen of that size; none, with the reason, when there is no display.
     [[nodiscard]] static std::unique_ptr<Window> Open(const Settings& settings, int frameWidth,
                                                       int frameHeight, std::string& error);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    // A frame of another shape (the screen turned) refits the window around it.
+    // The size of the screen the frames show; a screen of another shape (turned) refits the window.
+    void SetFrameSize(int frameWidth, int frameHeight);
+    // Takes window pixels from the frame's area for the footer (at most half the window's height).
+    void SetFooterHeight(int height);
+    // Back to the size the window opens at, for the frame and the footer as they are now.
+    void FitToDisplay() { FitTo(frameWidth_, frameHeight_); }
+    // Shows the frame over the viewport (stretched, unless drawn at its size) and the footer.
     void Present(const Picture& frame, const Picture* footer);
 
     [[nodiscard]] Uint32 id() const { return SDL_GetWindowID(window_); }
     [[nodiscard]] int width() const;
-    [[nodiscard]] int footerHeight() const { return settings_.footerHeight; }
+    [[nodiscard]] int height() const;
+    [[nodiscard]] int footerHeight() const { return footerHeight_; }
+    // Window pixels per screen point in the viewport.
+    [[nodiscard]] float scale() const;
     // Where the frame shows, in window pixels.
     [[nodiscard]] SDL_Rect viewport() const;
     // A window point as a screen point (pixels of the frame, origin bottom left), and back.
@@ -59,9 +74,9 @@ private:
                                               int frameHeight);
     void FitTo(int frameWidth, int frameHeight);
     [[nodiscard]] SDL_Texture* Upload(Streamed& target, const Picture& picture);
-    [[nodiscard]] float Scale() const;
 
     Settings settings_;
+    int footerHeight_ = 0;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     int frameWidth_ = 0;

@@ -12,6 +12,7 @@ void UIDragScrollView::RegisterMethods(MethodTable& table) {
     Component::RegisterMethods(table);
     table.Add("OnPress", &UIDragScrollView::OnPress);
     table.Add("OnDrag", &UIDragScrollView::OnDrag);
+    table.Add("OnScroll", &UIDragScrollView::OnScroll);
 }
 
 void UIDragScrollView::OnPress(bool pressed) {
@@ -22,6 +23,11 @@ void UIDragScrollView::OnPress(bool pressed) {
 void UIDragScrollView::OnDrag(Vector2 delta) {
     if (UIScrollView* view = scrollView(); view && view->isActiveAndEnabled())
         view->Drag(delta);
+}
+
+void UIDragScrollView::OnScroll(float notches) {
+    if (UIScrollView* view = scrollView(); view && view->isActiveAndEnabled())
+        view->Scroll(notches);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/core/Input.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/PrimaryPointer.h"
@@ -215,6 +216,8 @@ void UIEventSystem::Process() {
         Release(s, pointer.position);
     }
     UpdateHover(s, pointer);
+    if (const float notches = Input::mouseScrollDelta().y; notches != 0.f && !pointer.isTouch)
+        Send(HitTest(pointer.position), "OnScroll", notches);
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 //   OnClick()           released over the same object without having dragged
 //   OnDragStart(), OnDrag(Vector2 pixels), OnDragEnd()   once the pointer moved past the threshold
 //   OnHover(bool)       the mouse (not a touch) enters or leaves the object
+//   OnScroll(float)     the wheel turned over the object by so many notches (away from the user > 0)
 //   OnSelect(bool)      a press moves the selection to the pressed object (or to none)
 // Only objects with an enabled UIBoxCollider on an active object are hit, and only inside the clip
 // area of the panels above them; of several, the one drawn on top wins.

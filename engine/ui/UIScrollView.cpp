@@ -94,16 +94,19 @@ void UIScrollView::Press(bool pressed) {
     for (const auto& [token, handler] : handlers) handler();
 }
 
-void UIScrollView::Drag(const Vector2& screenDelta) {
-    if (!shouldMove())
-        return;
+Vector3 UIScrollView::LocalDelta(const Vector2& screenDelta) const {
     // Screen pixels to the panel's parent space, whatever the root's scaling.
     const Transform& t = transform();
     const Vector3 a = UIRoot::ScreenToWorld(t, Vector2::zero());
     const Vector3 b = UIRoot::ScreenToWorld(t, screenDelta);
     const Transform* parent = t.parent();
-    Vector3 delta = parent ? parent->InverseTransformPoint(b) - parent->InverseTransformPoint(a) : b - a;
-    delta = Masked(delta);
+    return Masked(parent ? parent->InverseTransformPoint(b) - parent->InverseTransformPoint(a) : b - a);
+}
+
+void UIScrollView::Drag(const Vector2& screenDelta) {
+    if (!shouldMove())
+        return;
+    Vector3 delta = LocalDelta(screenDelta);
 
     const bool spring = restrictWithinPanel_ && dragEffect_ == DragEffect::MomentumAndSpring;
     // Over the edge the content follows the pointer at half speed, to show there is no more.
@@ -116,6 +119,20 @@ void UIScrollView::Drag(const Vector2& screenDelta) {
     movedSincePress_ = movedSincePress_ || delta.sqrMagnitude() > 0.f;
     const float dt = std::max(Time::unscaledDeltaTime(), 1e-4f);
     momentum_ = momentum_ * 0.5f + Vector2(delta.x, delta.y) * (0.5f / dt);
+}
+
+void UIScrollView::Scroll(float notches) {
+    if (pressed_ || !shouldMove() || notches == 0.f)
+        return;
+    // Turning the wheel towards the user shows what lies further down (or further right).
+    const float pixels = notches * kWheelStep;
+    const Vector2 screenDelta =
+        movement_ == Movement::Horizontal ? Vector2(pixels, 0.f) : Vector2(0.f, -pixels);
+    momentum_ = Vector2::zero();
+    springing_ = false;
+    MoveRelative(LocalDelta(screenDelta));
+    if (restrictWithinPanel_)
+        RestrictWithinBounds(true);
 }
 
 bool UIScrollView::RestrictWithinBounds(bool instant) {

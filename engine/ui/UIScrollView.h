@@ -2,8 +2,9 @@
 // Makes a clipping panel scrollable: dragging moves the panel (and its content) while the clip
 // offset moves the other way, so the content slides under a clip area that stays put. On release the
 // content keeps its momentum and slows down; with restrictWithinPanel it is kept inside the clip
-// area: at once (None, Momentum) or by springing back after an over-drag (MomentumAndSpring). Rows
-// forward their drags to it through a UIDragScrollView.
+// area: at once (None, Momentum) or by springing back after an over-drag (MomentumAndSpring). A
+// turn of the mouse wheel moves the content by a step along its axis (kept inside like a drag). Rows
+// forward their drags and wheel turns to it through a UIDragScrollView.
 
 #include <functional>
 #include <optional>
@@ -46,9 +47,15 @@ public:
 
     // Moves the content by a local offset (the panel by it, the clip offset against it).
     void MoveRelative(const Vector3& relative);
+    // Screen pixels that one notch of the wheel moves the content.
+    static constexpr float kWheelStep = 120.f;
+
     // Pointer press and release, and a drag of so many screen pixels.
     void Press(bool pressed);
     void Drag(const Vector2& screenDelta);
+    // Wheel notches, away from the user positive: the content moves back towards its start (up in a
+    // vertical list, right in a horizontal one), as a page does under a wheel.
+    void Scroll(float notches);
     // Brings the content back inside the clip area; returns whether it had to move.
     bool RestrictWithinBounds(bool instant);
     // Back to the start: the content's top-left corner at the clip area's top-left corner.
@@ -63,6 +70,8 @@ protected:
 
 private:
     [[nodiscard]] Vector3 Masked(const Vector3& v) const;
+    // A move of so many screen pixels in the panel's parent space, along the axes this view moves on.
+    [[nodiscard]] Vector3 LocalDelta(const Vector2& screenDelta) const;
     // The constrain offset along the axes this view moves on.
     [[nodiscard]] Vector3 ConstrainOffset() const;
     void Glide(float dt);

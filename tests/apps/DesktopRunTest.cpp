@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/state/AppPrefs.h"
+#include "apps/Product.h"
 #include "apps/scenes/SceneRegistry.h"
 #include "engine/core/Files.h"
 #include "engine/core/Input.h"
@@ -78,7 +79,8 @@ TEST_F(DesktopRunTest, HeadlessRunWithScreenshotDrawsOffScreenAndWritesTheLastFr
     const Picture shot = ReadPng(dataFolder() + "/out.png");
     EXPECT_EQ(shot.width(), DesktopRun::kDesignShortSide);
     EXPECT_EQ(shot.height(), DesktopRun::kDesignLongSide);
-    EXPECT_EQ(shot.GetPixel(shot.width() / 2, shot.height() / 2),
+    // Above the sprite's name caption in its middle.
+    EXPECT_EQ(shot.GetPixel(shot.width() / 2, shot.height() / 2 - 150),
               Color32(engine::SpriteColor::ForName("panel")));
 }
 
@@ -91,10 +93,12 @@ TEST_F(DesktopRunTest, HeadlessRunWithoutScreenshotHasTheDesignScreenAndDrawsNot
     EXPECT_FALSE(engine::Files::Exists(dataFolder() + "/out.png"));
 }
 
-TEST_F(DesktopRunTest, WindowTakesTheSimulatedMachinesKeysAndLeavesTheOthersToTheApplication) {
+TEST_F(DesktopRunTest, WindowBearsTheProductsTitleAndTakesTheSimulatedMachinesKeysLeavingTheOthers) {
     RunnerOptions options;
     DesktopRun run(options, *plugin);
     ASSERT_TRUE(run.hasWindow());
+    EXPECT_STREQ(SDL_GetWindowTitle(SDL_GetWindowFromID(run.frontEnd()->window()->id())),
+                 Product::kWindowTitle);
     for (int i = 0; i < 2; ++i) {
         PushKey(SDL_KEYDOWN, SDLK_F3);
         PushKey(SDL_KEYUP, SDLK_F3);

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "apps/MachineStatusStrip.h"
+#include "engine/render/FontLibrary.h"
+#include "engine/render/Window.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -90,6 +94,38 @@ TEST_F(MachineControlsTest, StatusStripTellsTheMachinesState) {
         "no machine linked · rowing 24/min 1 strokes · bike 0 m/s · ski 0/min 0 presses · keys up+right");
     for (const MachineControls::Binding& binding : MachineControls::Bindings())
         EXPECT_NE(MachineStatusStrip::KeysLine().find(binding.keys), std::string::npos);
+}
+
+TEST_F(MachineControlsTest, StatusStripHoldsAllItsLinesAtEveryWindowWidth) {
+    MachineStatusStrip strip(plugin, controls);
+    engine::FontLibrary fonts;
+    ASSERT_TRUE(fonts.loaded());
+    engine::Canvas measure(fonts);
+    constexpr int kBelow = 200;  // rows under the strip, where a cut line would show
+    int previous = 0;
+    // Down to the narrowest window the front end allows.
+    for (const int width : {1600, 800, 400, engine::Window::Settings{}.minimumWidth}) {
+        const int height = strip.HeightFor(measure.text(), width);
+        // A narrower window wraps the texts into more lines: the strip grows.
+        EXPECT_GE(height, previous) << width;
+        EXPECT_GE(height, 2 * engine::TextPainter(fonts, nullptr).LineHeight(MachineStatusStrip::kTextSize));
+        previous = height;
+        engine::Canvas tall(fonts);
+        tall.Resize(width, height + kBelow);
+        strip.Paint(tall);
+        tall.EndFrame();
+        const engine::Color32 background = tall.picture()->GetPixel(width - 1, height + kBelow - 1);
+        int inkBelow = 0;
+        int inkInside = 0;
+        for (int y = 0; y < height + kBelow; ++y)
+            for (int x = 0; x < width; ++x)
+                (y < height ? inkInside : inkBelow) += tall.picture()->GetPixel(x, y) != background ? 1 : 0;
+        EXPECT_EQ(inkBelow, 0) << width;
+        EXPECT_GT(inkInside, 500) << width;
+    }
+    // The window gives a footer at most half its height: even the smallest window holds the strip.
+    const engine::Window::Settings smallest;
+    EXPECT_LE(strip.HeightFor(measure.text(), smallest.minimumWidth), smallest.minimumHeight / 2);
 }
 
 }  // namespace

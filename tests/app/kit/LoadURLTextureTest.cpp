@@ -92,6 +92,34 @@ TEST_F(LoadURLTextureTest, EmptyLinksAndFailedDownloadsLeaveTheWidgetAlone) {
     EXPECT_TRUE(log().Contains(engine::LogLevel::Error, "not a PNG or JPEG picture"));  // the page
 }
 
+TEST_F(LoadURLTextureTest, LinksFromRepliesAreLoadedOnlyFromTheWeb) {
+    const std::string file = WriteFile("local.png", PngBytes(7, 7));
+    struct Case {
+        std::string url;
+        bool shown;
+    };
+    const std::vector<Case> cases = {
+        {"file://" + file, false},
+        {"FILE://" + file, false},
+        {"file:" + file, false},
+        {file, false},
+        {"ftp://127.0.0.1/head.png", false},
+        {server.Url("/head.png"), true},
+        {"HTTP" + server.Url("/head.png").substr(4), true},
+    };
+    for (const Case& c : cases) {
+        texture->SetPicture(nullptr);
+        view->StartRoutine(LoadURLTexture::IELoadImage(texture, c.url, true));
+        if (c.shown)
+            EXPECT_TRUE(engine::testing::StepWebUntil([&] { return texture->picture() != nullptr; }))
+                << c.url;
+        else
+            engine::testing::StepWebUntil([] { return false; }, 20);
+        EXPECT_EQ(texture->picture() != nullptr, c.shown) << c.url;
+    }
+    EXPECT_TRUE(log().Contains(engine::LogLevel::Warning, "not http or https"));
+}
+
 TEST_F(LoadURLTextureTest, PictureOfAViewThatWentAwayIsNeverShown) {
     view->StartRoutine(LoadURLTexture::IELoadImage(texture, server.Url("/slow.png"), true));
     engine::Destroy(view->gameObject());

@@ -193,6 +193,23 @@ TEST_F(TipsControlTest, KeysCloseTheTipAndTheViewHandlesEscapeInTheSameFrame) {
     EXPECT_TRUE(TipShown());
 }
 
+TEST_F(TipsControlTest, ButtonZeroOfAnyGameControllerClosesTheTip) {
+    struct Case {
+        int joystick;
+        int button;
+        bool closes;
+    };
+    const std::vector<Case> cases = {{0, 0, true}, {1, 0, true}, {0, 1, false}, {2, 3, false}};
+    for (const Case& c : cases) {
+        tips->ShowTips("tip", ConstString::Ensure);
+        engine::Input::SetJoystickButton(c.joystick, c.button, true);
+        Step();
+        EXPECT_EQ(TipShown(), !c.closes) << c.joystick << "/" << c.button;
+        engine::Input::SetJoystickButton(c.joystick, c.button, false);
+        Step();
+    }
+}
+
 TEST_F(TipsControlTest, AdaptsToPortraitScreensOnly) {
     const engine::Transform& content = *tips->TipsInfo->transform().Find("Content");
     engine::Screen::SetResolution(1920, 1080);

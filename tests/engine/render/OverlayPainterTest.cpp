@@ -51,5 +51,25 @@ TEST_F(OverlayPainterTest, OverlayIsDrawnOverTheWidgets) {
     EXPECT_GT(labelPixels, 30);
 }
 
+TEST_F(OverlayPainterTest, OverlayGrowsWithTheWindowAsTheWidgetsDo) {
+    frontEnd.reset();
+    Open(/*window=*/true);
+    SDL_SetWindowSize(SDL_GetWindowFromID(frontEnd->window()->id()), 2 * kWidth, 2 * kHeight);
+    GameObject& root = Root();
+    Sprite(root.transform(), "background", Vector3::zero(), kWidth, kHeight);
+    root.AddComponent<DebugPanel>();
+    StepFrames(3);
+    const float scale = frontEnd->window()->scale();
+    ASSERT_NEAR(scale, 2.f, 0.01f);
+    // The button spans x 10 to 170 of the screen, on its middle row at y 90.
+    const Color32 background(SpriteColor::ForName("background"));
+    const int row = static_cast<int>(90.f * scale);
+    int right = -1;
+    for (int x = 0; x < frame().width(); ++x)
+        if (!Near(frame().GetPixel(x, row), background))
+            right = x;
+    EXPECT_NEAR(static_cast<float>(right), 170.f * scale, 2.f);
+}
+
 }  // namespace
 }  // namespace engine::rendertest

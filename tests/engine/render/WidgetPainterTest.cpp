@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Files.h"
 #include "engine/core/Loop.h"
@@ -215,6 +216,60 @@ TEST_F(WidgetPainterTest, FilledSpriteShowsOnlyItsFillAmount) {
     }
 }
 
+TEST_F(WidgetPainterTest, SpritesShowTheirNameWhereItFitsAndNothingDrawnOverThemCoversIt) {
+    enum class Over { Nothing, Label, EmptyLabel, LabelBeside, Sprite };
+    struct Case {
+        const char* what;
+        const char* name;
+        int width;
+        int height;
+        Over over;
+        float turn;  // degrees
+        bool captioned;
+    };
+    const std::vector<Case> cases = {
+        {"alone", "jichu", 300, 200, Over::Nothing, 0.f, true},
+        {"its name does not fit", "a_sprite_with_a_long_name", 120, 120, Over::Nothing, 0.f, false},
+        {"a caption of its own over it", "button", 300, 200, Over::Label, 0.f, false},
+        {"an empty label over it (an input before typing)", "input_bg", 300, 200, Over::EmptyLabel, 0.f,
+         false},
+        {"a label beside it", "tile", 300, 200, Over::LabelBeside, 0.f, true},
+        {"a sprite over its middle", "toggle_bg", 300, 200, Over::Sprite, 0.f, false},
+        {"turned", "jichu", 300, 200, Over::Nothing, 30.f, false},
+        {"as large as the screen", "hall_bg", kWidth, kHeight, Over::Nothing, 0.f, false},
+    };
+    // The caption's ink is white or black; the red label and the sprites' colours are neither.
+    const auto ink = [](int, int, const Color32& p) {
+        return (p.r > 220 && p.g > 220 && p.b > 220) || (p.r < 35 && p.g < 35 && p.b < 35 && p != kBlack);
+    };
+    for (const Case& c : cases) {
+        ResetEngine();
+        ScreenCapture::SetClearColor(Color32(90, 90, 200, 255));
+        GameObject& root = Root();
+        UISprite& sprite = Sprite(root.transform(), c.name, Vector3::zero(), c.width, c.height);
+        sprite.transform().SetLocalRotation(Quaternion::Euler(0, 0, c.turn));
+        Transform& parent = sprite.transform();
+        switch (c.over) {
+            case Over::Label:
+            case Over::EmptyLabel:
+                Label(parent, c.over == Over::Label ? "同意" : "", Vector3::zero(), c.width, c.height, 40)
+                    .SetColor(Color(1, 0, 0, 1));
+                break;
+            case Over::LabelBeside:
+                Label(parent, "同意", Vector3(static_cast<float>(c.width), 0, 0), 100, 100, 40)
+                    .SetColor(Color(1, 0, 0, 1));
+                break;
+            case Over::Sprite:
+                Sprite(parent, "a_covering_sprite_with_a_long_name", Vector3::zero(), 100, 100, 1);
+                break;
+            case Over::Nothing:
+                break;
+        }
+        Step();
+        EXPECT_EQ(Count(ink) > 30, c.captioned) << c.what;
+    }
+}
+
 TEST_F(WidgetPainterTest, EmptyFillDrawsNothing) {
     GameObject& root = Root();
     UISprite& sprite = Sprite(root.transform(), "fill", Vector3::zero(), 200, 200);
@@ -230,7 +285,9 @@ TEST_F(WidgetPainterTest, PanelAlphaFadesTheWidgetsUnderIt) {
     panel.SetAlpha(0.5f);
     Sprite(root.transform(), "faded", Vector3::zero(), 100, 100);
     Step();
-    EXPECT_TRUE(Near(ScreenPixel(kWidth / 2.f, kHeight / 2.f), Of(SpriteColor::ForName("faded") * 0.5f), 3));
+    // Above the sprite's name caption in its middle.
+    EXPECT_TRUE(
+        Near(ScreenPixel(kWidth / 2.f, kHeight / 2.f + 35.f), Of(SpriteColor::ForName("faded") * 0.5f), 3));
 }
 
 TEST_F(WidgetPainterTest, RowsOutsideAClippingPanelDrawNothingAndRowsOnItsEdgeAreCut) {

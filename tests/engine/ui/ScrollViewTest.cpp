@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Input.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIGrid.h"
@@ -112,6 +113,33 @@ TEST_F(ScrollViewTest, RestrictedListStopsAtBothEnds) {
         StepFrames(30);
         EXPECT_NEAR(scrolled(), c.scrolled, 1e-3f) << c.drag;
     }
+}
+
+TEST_F(ScrollViewTest, WheelOverARowScrollsTheListByStepsAndStopsAtBothEnds) {
+    struct Case {
+        float notches;   // turned over the list, after the previous cases
+        float scrolled;  // the content's way down from its start; 0 to 700 in a 300 window
+    };
+    const std::vector<Case> cases = {
+        {-1.f, UIScrollView::kWheelStep},
+        {-2.f, 3 * UIScrollView::kWheelStep},
+        {1.f, 2 * UIScrollView::kWheelStep},
+        {-10.f, 700.f},
+        {0.5f, 700.f - UIScrollView::kWheelStep / 2},
+        {20.f, 0.f},
+    };
+    Input::SetMousePosition(kCentre);
+    for (const Case& c : cases) {
+        Input::AddScroll(Vector2(0, c.notches));
+        Step();
+        EXPECT_NEAR(scrolled(), c.scrolled, 1e-3f) << c.notches;
+        EXPECT_NEAR(panel->clipOffset().y, -c.scrolled, 1e-3f);
+    }
+    // Beside the list the wheel leaves it alone.
+    Input::SetMousePosition(kCentre + Vector2(0, 400));
+    Input::AddScroll(Vector2(0, -1));
+    Step();
+    EXPECT_NEAR(scrolled(), 0.f, 1e-3f);
 }
 
 TEST_F(ScrollViewTest, OverDragFollowsAtHalfSpeedAndSpringsBack) {

@@ -11,6 +11,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/Prefs.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UISprite.h"
 #include "tests/app/views/hall/HallTest.h"
@@ -98,6 +99,69 @@ TEST_F(HallTest, TheReviewAccountSkipsScanningForTheWholeLogin) {
     EXPECT_TRUE(Shown(view.gameView));
     EXPECT_EQ(CallsTo("GetBluetoothDeviceNameList"), 0u);
     EXPECT_EQ(CallsTo("ShowHRDeviceScanningDialog"), 0u);
+}
+
+TEST_F(HallTest, TheReviewAccountChoosesAKindAndStartsItsModesWithoutAScan) {
+    struct Case {
+        std::size_t deviceButton;
+        const char* picture;  // of the first mode
+        std::size_t enabled;
+        const char* scene;  // of the first mode
+    };
+    const std::vector<Case> cases = {
+        {0, "jichu", 4, "BoatBaseSceneSelect"},
+        {1, "bike_danxunlian", 4, "BikeTrainSelectScene"},
+        {3, "zonghegame", 1, "TamsuLoadingScene"},
+    };
+    for (const Case& c : cases) {
+        AppGlobal::isSpecial = true;
+        HallControl& view = StartHall();
+        // Before a kind is chosen, the game panel offers nothing.
+        EXPECT_TRUE(Shown(view.nogameTips)) << c.picture;
+        ASSERT_TRUE(Click(*view.deviceButtons[c.deviceButton])) << c.picture;
+        StepSeconds(1.f);
+        EXPECT_EQ(view.state, State::Binded) << c.picture;
+        EXPECT_EQ(view.gameButtons[0]->tweenTarget->GetComponent<engine::UISprite>()->spriteName(),
+                  c.picture);
+        for (std::size_t i = 0; i < view.gameButtons.size(); ++i)
+            EXPECT_EQ(view.gameButtons[i]->isEnabled(), i < c.enabled) << c.picture << " " << i;
+        EXPECT_FALSE(Shown(view.nogameTips)) << c.picture;
+        EXPECT_EQ(CallsTo("ScanBluetoothDevice"), 0u) << c.picture;
+        ASSERT_TRUE(Click(*view.gameButtons[0])) << c.picture;
+        Step();
+        EXPECT_EQ(engine::SceneManager::activeSceneName(), c.scene);
+        AppGlobal::deviceType = Kind::None;
+    }
+}
+
+TEST_F(HallTest, ShownButtonsOfTheHallNeverLieOverEachOther) {
+    // What the hall shows at once: the game panel without a kind; a list after its scan (with the
+    // search and the skip button); the nothing-found panel (the same two).
+    struct Case {
+        const char* what;
+        bool machinesNearby;
+    };
+    const std::vector<Case> cases = {{"list after the scan", true}, {"nothing found", false}};
+    for (const Case& c : cases) {
+        if (!c.machinesNearby)
+            plugin->link().SetNearbyMachines({});
+        HallControl& view = StartHall();
+        ChooseAndScan(Kind::Rowing, 11.f);
+        ASSERT_TRUE(Shown(view.searchButtonView)) << c.what;
+        std::vector<const KelvoButtonBase*> shown;
+        for (const KelvoButtonBase* button : view.GetComponentsInChildren<KelvoButtonBase>())
+            if (button->gameObject().activeInHierarchy())
+                shown.push_back(button);
+        for (std::size_t a = 0; a < shown.size(); ++a) {
+            for (std::size_t b = a + 1; b < shown.size(); ++b) {
+                const engine::Rect first = shown[a]->GetComponent<engine::UIBoxCollider>()->screenRect();
+                const engine::Rect second = shown[b]->GetComponent<engine::UIBoxCollider>()->screenRect();
+                EXPECT_FALSE(first.Overlaps(second))
+                    << c.what << ": " << shown[a]->name() << " and " << shown[b]->name();
+            }
+        }
+        AppGlobal::deviceType = Kind::None;
+    }
 }
 
 TEST_F(HallTest, MoreWithAConnectedMachineOfItsPrefixesOnlyRedrawsTheModes) {
