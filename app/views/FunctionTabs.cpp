@@ -35,7 +35,7 @@ GameObject& FunctionTabs::Build(engine::Transform& parent, FunctionButton::Funct
         ViewBuilder::TouchArea(object);
         ViewBuilder::Label(ViewBuilder::Node("Label", object.transform()), tabs[i].caption, kTabWidth - 20,
                            kTabHeight - 20, 4)
-            .SetFontSize(kCaptionFontSize);
+            .SetFontSize(FontSizes::kCaption);
         auto& button = SelectableButton<FunctionButton>(object, tabs[i].sprite);
         button.function = tabs[i].function;
         button.isSelected = tabs[i].function == selected;

@@ -9,9 +9,6 @@
 
 class FunctionTabs {
 public:
-    // Captions of the tabs, as a phone screen of the 1080 × 1920 design shows them.
-    static constexpr int kCaptionFontSize = 44;
-
     // The bar under `parent` (a node laid out for the design), with `selected` marked.
     static engine::GameObject& Build(engine::Transform& parent, FunctionButton::Function selected);
 

@@ -21,8 +21,7 @@ GameObject& BuildHelp(Transform* parent) {
     auto& view = root.AddComponent<HelpControl>();
     Transform& content = ViewParts::Frame(view, "personal_bg");
     ViewParts::TitleBar(view, content, "帮助与反馈");
-    ViewParts::Text(content, "Hint", Vector3(0, 700, 0), "请描述您遇到的问题或建议", 900,
-                    ViewParts::kBodyFontSize);
+    ViewParts::Text(content, "Hint", Vector3(0, 700, 0), "请描述您遇到的问题或建议", 900, FontSizes::kBody);
     view.feedbackInput =
         &ViewParts::Input(content, "FeedbackInput", Vector3(0, 400, 0), "在这里输入", 960, 500);
     ViewParts::Button(content, "FeedbackButton", Vector3(0, 50, 0), "提交反馈")
@@ -37,12 +36,9 @@ GameObject& BuildAbout(Transform* parent) {
     ViewParts::TitleBar(view, content, "关于我们");
     GameObject& logo = ViewBuilder::Node("Logo", content, Vector3(0, 560, 0));
     ViewBuilder::Sprite(logo, "logo", 240, 240, 2);
-    view.verLabel =
-        &ViewParts::Text(content, "VerLabel", Vector3(0, 380, 0), "", 600, ViewParts::kBodyFontSize);
-    ViewParts::Text(content, "GroupCaption", Vector3(0, 250, 0), "用户交流群", 600,
-                    ViewParts::kSmallFontSize);
-    view.groupLabel =
-        &ViewParts::Text(content, "GroupLabel", Vector3(0, 180, 0), "", 600, ViewParts::kBodyFontSize);
+    view.verLabel = &ViewParts::Text(content, "VerLabel", Vector3(0, 380, 0), "", 600, FontSizes::kBody);
+    ViewParts::Text(content, "GroupCaption", Vector3(0, 250, 0), "用户交流群", 600, FontSizes::kSmall);
+    view.groupLabel = &ViewParts::Text(content, "GroupLabel", Vector3(0, 180, 0), "", 600, FontSizes::kBody);
     view.groupNumber = kSupportGroup;
     return root;
 }

@@ -36,8 +36,7 @@ GameObject& BuildList(Transform* parent) {
 
     GameObject& empty = ViewBuilder::Node("EmptySprite", content, Vector3(0, 200, 0));
     ViewBuilder::Sprite(empty, "message_empty", 300, 300, 2);
-    ViewParts::Text(empty.transform(), "Label", Vector3(0, -220, 0), "暂无消息", 600,
-                    ViewParts::kBodyFontSize);
+    ViewParts::Text(empty.transform(), "Label", Vector3(0, -220, 0), "暂无消息", 600, FontSizes::kBody);
     empty.SetActive(false);
     view.emptySprite = &empty;
     return root;
@@ -53,11 +52,11 @@ GameObject& BuildRow(Transform* parent) {
     GameObject& type = ViewBuilder::Node("TypeSprite", row.transform(), Vector3(-410, 120, 0));
     button.typeSprite = &ViewBuilder::Sprite(type, "xitong", 80, 80, 3);
     button.titleLabel = &ViewParts::EdgeLabel(row.transform(), "TitleLabel", Vector3(-350, 120, 0), "", 500,
-                                              ViewParts::kBodyFontSize);
+                                              FontSizes::kBody);
     button.timeLabel = &ViewParts::EdgeLabel(row.transform(), "TimeLabel", Vector3(450, 120, 0), "", 340,
-                                             ViewParts::kSmallFontSize, true);
+                                             FontSizes::kSmall, true);
     button.contentLabel = &ViewParts::EdgeLabel(row.transform(), "ContentLabel", Vector3(-440, -40, 0), "",
-                                                880, ViewParts::kSmallFontSize);
+                                                880, FontSizes::kSmall);
     button.contentLabel->SetDimensions(880, 220);
     for (engine::UILabel* label : {button.titleLabel.get(), button.contentLabel.get()})
         label->SetMarkupEnabled(false);

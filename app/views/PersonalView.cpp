@@ -20,27 +20,27 @@ void BuildUser(PersonalControl& view, Transform& content) {
     texture.SetDimensions(200, 200);
     texture.SetDepth(3);
     view.headTexture = &texture;
-    view.nameLabel = &ViewParts::EdgeLabel(content, "NameLabel", Vector3(-220, 690, 0), "", 560,
-                                           ViewParts::kTitleFontSize);
+    view.nameLabel =
+        &ViewParts::EdgeLabel(content, "NameLabel", Vector3(-220, 690, 0), "", 560, FontSizes::kTitle);
     // Another user's text never reaches this label, but a name with brackets must read as typed.
     view.nameLabel->SetMarkupEnabled(false);
     GameObject& gender = ViewBuilder::Node("GenderSprite", content, Vector3(-190, 600, 0));
     view.genderSprite = &ViewBuilder::Sprite(gender, "nan", 60, 60, 3);
-    view.weekCalorieLabel = &ViewParts::EdgeLabel(content, "WeekCalorieLabel", Vector3(-130, 600, 0), "", 560,
-                                                  ViewParts::kBodyFontSize);
+    view.weekCalorieLabel =
+        &ViewParts::EdgeLabel(content, "WeekCalorieLabel", Vector3(-130, 600, 0), "", 560, FontSizes::kBody);
 }
 
 void BuildFigures(PersonalControl& view, Transform& content) {
     GameObject& panel = ViewBuilder::Node("Figures", content, Vector3(0, 400, 0));
     ViewBuilder::Sprite(panel, "panel_bg", 1000, 220, 1);
     view.totalCalorieLabel = &ViewParts::Text(panel.transform(), "TotalCalorieLabel", Vector3(-250, 30, 0),
-                                              "0", 400, ViewParts::kFigureFontSize);
+                                              "0", 400, FontSizes::kTitle);
     ViewParts::Text(panel.transform(), "TotalCalorieCaption", Vector3(-250, -55, 0), "累计消耗(千卡)", 400,
-                    ViewParts::kSmallFontSize);
-    view.weightLabel = &ViewParts::Text(panel.transform(), "WeightLabel", Vector3(250, 30, 0), "", 400,
-                                        ViewParts::kFigureFontSize);
+                    FontSizes::kSmall);
+    view.weightLabel =
+        &ViewParts::Text(panel.transform(), "WeightLabel", Vector3(250, 30, 0), "", 400, FontSizes::kTitle);
     ViewParts::Text(panel.transform(), "WeightCaption", Vector3(250, -55, 0), "体重(kg)", 400,
-                    ViewParts::kSmallFontSize);
+                    FontSizes::kSmall);
 }
 
 void BuildAdvert(PersonalControl& view, Transform& content) {
@@ -78,7 +78,7 @@ GameObject& Build(Transform* parent) {
     GameObject& root = GameObject::Create(PersonalControl::kTemplate, parent);
     auto& view = root.AddComponent<PersonalControl>();
     Transform& content = ViewParts::Frame(view, "personal_bg");
-    ViewParts::Text(content, "Title", Vector3(0, 880, 0), "我的", 600, ViewParts::kTitleFontSize);
+    ViewParts::Text(content, "Title", Vector3(0, 880, 0), "我的", 600, FontSizes::kTitle);
     BuildUser(view, content);
     BuildFigures(view, content);
     BuildAdvert(view, content);

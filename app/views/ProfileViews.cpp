@@ -97,8 +97,7 @@ engine::UIInput& InputRow(UpdateUserinfoControl& view, Transform& content, const
     GameObject& row = Row(view, content, name, type);
     engine::UIInput& input = ViewParts::Input(row.transform(), "Input", Vector3(-40, 0, 0), hint, 800);
     if (!unit.empty())
-        ViewParts::EdgeLabel(row.transform(), "UnitLabel", Vector3(380, 0, 0), unit, 120,
-                             ViewParts::kBodyFontSize);
+        ViewParts::EdgeLabel(row.transform(), "UnitLabel", Vector3(380, 0, 0), unit, 120, FontSizes::kBody);
     return input;
 }
 
@@ -108,10 +107,8 @@ void BuildGenderRow(UpdateUserinfoControl& view, Transform& content) {
         &LoginViewParts::Toggle(row.transform(), "MaleToggle", Vector3(-200, 0, 0), true, kGenderGroup);
     view.femaleToggle =
         &LoginViewParts::Toggle(row.transform(), "FemaleToggle", Vector3(120, 0, 0), false, kGenderGroup);
-    ViewParts::EdgeLabel(row.transform(), "MaleLabel", Vector3(-150, 0, 0), "男", 100,
-                         ViewParts::kBodyFontSize);
-    ViewParts::EdgeLabel(row.transform(), "FemaleLabel", Vector3(170, 0, 0), "女", 100,
-                         ViewParts::kBodyFontSize);
+    ViewParts::EdgeLabel(row.transform(), "MaleLabel", Vector3(-150, 0, 0), "男", 100, FontSizes::kBody);
+    ViewParts::EdgeLabel(row.transform(), "FemaleLabel", Vector3(170, 0, 0), "女", 100, FontSizes::kBody);
     view.femaleToggle->onChange().Add(view, "OnGenderToggle");
 }
 
@@ -123,7 +120,7 @@ void BuildBirthdayRow(UpdateUserinfoControl& view, Transform& content) {
     for (const auto& [name, x, unit] :
          {std::tuple{"YearUnit", -170.f, "年"}, std::tuple{"MonthUnit", 100.f, "月"},
           std::tuple{"DayUnit", 370.f, "日"}})
-        ViewParts::EdgeLabel(row.transform(), name, Vector3(x, 0, 0), unit, 80, ViewParts::kBodyFontSize);
+        ViewParts::EdgeLabel(row.transform(), name, Vector3(x, 0, 0), unit, 80, FontSizes::kBody);
     view.yearInput->SetCharacterLimit(4);
     view.monthInput->SetCharacterLimit(2);
     view.dayInput->SetCharacterLimit(2);

@@ -22,10 +22,9 @@ void BuildUpdatePanel(SettingControl& view, Transform& root) {
     ViewBuilder::TouchArea(mask);
     GameObject& box = ViewBuilder::Node("Box", panel.transform());
     ViewBuilder::Sprite(box, "dialog_bg", 860, 560, 11);
-    ViewParts::Text(box.transform(), "Title", Vector3(0, 190, 0), "发现新版本", 760,
-                    ViewParts::kTitleFontSize);
+    ViewParts::Text(box.transform(), "Title", Vector3(0, 190, 0), "发现新版本", 760, FontSizes::kTitle);
     ViewParts::Text(box.transform(), "Text", Vector3(0, 60, 0), "新版本已发布，是否立即更新？", 760,
-                    ViewParts::kBodyFontSize);
+                    FontSizes::kBody);
     ViewParts::Button(box.transform(), "UpdateNowButton", Vector3(-200, -160, 0), "立即更新", 340)
         .AddComponent<UpdateButton>()
         .update = true;

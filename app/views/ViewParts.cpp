@@ -20,9 +20,10 @@ engine::UILabel& ViewParts::TitleBar(BaseView& view, engine::Transform& content,
     ViewBuilder::Sprite(back, "button_back", 120, 100, 3);
     ViewBuilder::TouchArea(back);
     ViewBuilder::Label(ViewBuilder::Node("Label", back.transform()), "<", 100, 90, 4)
-        .SetFontSize(kTitleFontSize);
+        .SetFontSize(FontSizes::kTitle);
     back.AddComponent<BackButton>().events.Add(view, "Back");
-    engine::UILabel& label = Text(bar.transform(), "TitleLabel", Vector3::zero(), title, 700, kTitleFontSize);
+    engine::UILabel& label =
+        Text(bar.transform(), "TitleLabel", Vector3::zero(), title, 700, FontSizes::kTitle);
     return label;
 }
 
@@ -31,11 +32,11 @@ GameObject& ViewParts::EntryRow(engine::Transform& parent, const std::string& na
     GameObject& row = ViewBuilder::Node(name, parent, Vector3(0, y, 0));
     ViewBuilder::Sprite(row, "item_bg", kRowWidth, height, 2);
     ViewBuilder::TouchArea(row);
-    EdgeLabel(row.transform(), "CaptionLabel", Vector3(kLeftEdge, 0, 0), caption, 400, kBodyFontSize);
-    EdgeLabel(row.transform(), "ArrowLabel", Vector3(kRightEdge, 0, 0), ">", 40, kBodyFontSize, true);
+    EdgeLabel(row.transform(), "CaptionLabel", Vector3(kLeftEdge, 0, 0), caption, 400, FontSizes::kBody);
+    EdgeLabel(row.transform(), "ArrowLabel", Vector3(kRightEdge, 0, 0), ">", 40, FontSizes::kBody, true);
     if (value)
         *value = &EdgeLabel(row.transform(), "ValueLabel", Vector3(kRightEdge - 60, 0, 0), "", 520,
-                            kBodyFontSize, true);
+                            FontSizes::kBody, true);
     return row;
 }
 
@@ -64,7 +65,7 @@ engine::UIInput& ViewParts::Input(engine::Transform& parent, const std::string& 
     ViewBuilder::TouchArea(object);
     engine::UILabel& label =
         ViewBuilder::Label(ViewBuilder::Node("Label", object.transform()), "", width - 40, height - 20, 3);
-    label.SetFontSize(kBodyFontSize);
+    label.SetFontSize(FontSizes::kBody);
     auto& input = object.AddComponent<engine::UIInput>();
     input.SetLabel(&label);
     input.SetDefaultText(hint);
@@ -76,7 +77,7 @@ GameObject& ViewParts::Button(engine::Transform& parent, const std::string& name
     GameObject& object = ViewBuilder::Node(name, parent, position);
     ViewBuilder::Sprite(object, "button", width, kRowHeight, 2);
     ViewBuilder::TouchArea(object);
-    Text(object.transform(), "Label", Vector3::zero(), caption, width - 20, kBodyFontSize);
+    Text(object.transform(), "Label", Vector3::zero(), caption, width - 20, FontSizes::kBody);
     return object;
 }
 

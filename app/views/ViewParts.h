@@ -15,10 +15,6 @@
 
 class ViewParts {
 public:
-    static constexpr int kBodyFontSize = 44;
-    static constexpr int kSmallFontSize = 40;
-    static constexpr int kTitleFontSize = 60;
-    static constexpr int kFigureFontSize = 64;
     static constexpr int kRowWidth = 1000;
     static constexpr int kRowHeight = 120;
 

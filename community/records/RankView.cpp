@@ -36,8 +36,8 @@ void BuildMachineChoice(RankControl& view, Transform& content) {
     ViewBuilder::Sprite(show, "button_device", 340, 100, 3);
     ViewBuilder::TouchArea(show);
     show.AddComponent<RankShowDeviceButton>();
-    view.rankDeviceLabel = &ViewParts::Text(show.transform(), "RankDeviceLabel", Vector3::zero(), "", 320,
-                                            ViewParts::kBodyFontSize);
+    view.rankDeviceLabel =
+        &ViewParts::Text(show.transform(), "RankDeviceLabel", Vector3::zero(), "", 320, FontSizes::kBody);
 
     GameObject& panel = ViewBuilder::Node("DevicePanel", content, Vector3(330, 570, 0));
     // A panel of its own, drawn (and touched) above the list's rows.
@@ -56,7 +56,7 @@ void BuildMachineChoice(RankControl& view, Transform& content) {
         ViewBuilder::Sprite(button, "item_bg", 320, 110, 21);
         ViewBuilder::TouchArea(button);
         button.AddComponent<RankDeviceButton>().deviceType = type;
-        ViewParts::Text(button.transform(), "Label", Vector3::zero(), name, 300, ViewParts::kBodyFontSize)
+        ViewParts::Text(button.transform(), "Label", Vector3::zero(), name, 300, FontSizes::kBody)
             .SetDepth(22);
         y -= 123;
     }
@@ -75,7 +75,7 @@ void BuildDateTabs(RankControl& view, Transform& content) {
         GameObject& tab = ViewBuilder::Node(std::string("DateTab") + caption, content, Vector3(x, 740, 0));
         ViewBuilder::Sprite(tab, "tab_date", 300, 100, 3);
         ViewBuilder::TouchArea(tab);
-        ViewParts::Text(tab.transform(), "Label", Vector3::zero(), caption, 280, ViewParts::kBodyFontSize);
+        ViewParts::Text(tab.transform(), "Label", Vector3::zero(), caption, 280, FontSizes::kBody);
         GameObject& active = ViewBuilder::Node("Active", tab.transform(), Vector3(0, -46, 0));
         ViewBuilder::Sprite(active, "tab_line", 160, 8, 4);
         active.SetActive(false);
@@ -92,17 +92,17 @@ void BuildDateTabs(RankControl& view, Transform& content) {
 void BuildOwnLine(RankControl& view, Transform& content) {
     GameObject& line = ViewBuilder::Node("MyRank", content, Vector3(0, 580, 0));
     ViewBuilder::Sprite(line, "panel_bg", kListWidth, 150, 2);
-    view.myrankLabel = &ViewParts::Text(line.transform(), "MyRankLabel", Vector3(-420, 0, 0), "", 140,
-                                        ViewParts::kTitleFontSize);
+    view.myrankLabel =
+        &ViewParts::Text(line.transform(), "MyRankLabel", Vector3(-420, 0, 0), "", 140, FontSizes::kTitle);
     view.myheadTexture = &Head(line.transform(), Vector3(-290, 0, 0), 110);
     view.mynameLabel = &ViewParts::EdgeLabel(line.transform(), "MyNameLabel", Vector3(-210, 0, 0), "", 330,
-                                             ViewParts::kBodyFontSize);
+                                             FontSizes::kBody);
     view.mynameLabel->SetMarkupEnabled(false);
     GameObject& gender = ViewBuilder::Node("MyGenderSprite", line.transform(), Vector3(150, 0, 0));
     view.mygenderSprite = &ViewBuilder::Sprite(gender, "nan", 50, 50, 4);
     view.myvalueLabel = &ViewParts::EdgeLabel(line.transform(), "MyValueLabel", Vector3(370, 0, 0), "", 190,
-                                              ViewParts::kBodyFontSize, true);
-    ViewParts::EdgeLabel(line.transform(), "Unit", Vector3(380, 0, 0), "km", 90, ViewParts::kSmallFontSize);
+                                              FontSizes::kBody, true);
+    ViewParts::EdgeLabel(line.transform(), "Unit", Vector3(380, 0, 0), "km", 90, FontSizes::kSmall);
 }
 
 void BuildList(RankControl& view, Transform& content) {
@@ -120,7 +120,7 @@ GameObject& BuildView(Transform* parent) {
     GameObject& root = GameObject::Create(RankControl::kTemplate, parent);
     auto& view = root.AddComponent<RankControl>();
     Transform& content = ViewParts::Frame(view, "rank_bg");
-    ViewParts::Text(content, "Title", Vector3(-200, 880, 0), "排行榜", 500, ViewParts::kTitleFontSize);
+    ViewParts::Text(content, "Title", Vector3(-200, 880, 0), "排行榜", 500, FontSizes::kTitle);
     BuildDateTabs(view, content);
     BuildOwnLine(view, content);
     BuildList(view, content);
@@ -137,16 +137,15 @@ GameObject& BuildRow(Transform* parent) {
     GameObject& medal = ViewBuilder::Node("RankSprite", row.transform(), Vector3(-420, 0, 0));
     ViewBuilder::Sprite(medal, "1", 90, 90, 3);
     // The medal carries its place, as its artwork would.
-    ViewParts::Text(medal.transform(), "Place", Vector3::zero(), "", 90, ViewParts::kTitleFontSize);
-    ViewParts::Text(row.transform(), "RankLabel", Vector3(-420, 0, 0), "", 120, ViewParts::kTitleFontSize);
+    ViewParts::Text(medal.transform(), "Place", Vector3::zero(), "", 90, FontSizes::kTitle);
+    ViewParts::Text(row.transform(), "RankLabel", Vector3(-420, 0, 0), "", 120, FontSizes::kTitle);
     Head(row.transform(), Vector3(-290, 0, 0), 120);
-    ViewParts::EdgeLabel(row.transform(), "NameLabel", Vector3(-210, 0, 0), "", 330, ViewParts::kBodyFontSize)
+    ViewParts::EdgeLabel(row.transform(), "NameLabel", Vector3(-210, 0, 0), "", 330, FontSizes::kBody)
         .SetMarkupEnabled(false);
     GameObject& gender = ViewBuilder::Node("GenderSprite", row.transform(), Vector3(150, 0, 0));
     ViewBuilder::Sprite(gender, "nv", 50, 50, 3);
-    ViewParts::EdgeLabel(row.transform(), "ValueLabel", Vector3(370, 0, 0), "", 190, ViewParts::kBodyFontSize,
-                         true);
-    ViewParts::EdgeLabel(row.transform(), "Unit", Vector3(380, 0, 0), "km", 90, ViewParts::kSmallFontSize);
+    ViewParts::EdgeLabel(row.transform(), "ValueLabel", Vector3(370, 0, 0), "", 190, FontSizes::kBody, true);
+    ViewParts::EdgeLabel(row.transform(), "Unit", Vector3(380, 0, 0), "km", 90, FontSizes::kSmall);
     return row;
 }
 

@@ -33,9 +33,8 @@ constexpr int kBarListHeight = 440;
 engine::UILabel& Figure(Transform& parent, const std::string& name, const Vector3& position,
                         const std::string& caption) {
     engine::UILabel& value =
-        ViewParts::Text(parent, name, position + Vector3(0, 25, 0), "0", 320, ViewParts::kFigureFontSize);
-    ViewParts::Text(parent, name + "Caption", position + Vector3(0, -50, 0), caption, 320,
-                    ViewParts::kSmallFontSize);
+        ViewParts::Text(parent, name, position + Vector3(0, 25, 0), "0", 320, FontSizes::kTitle);
+    ViewParts::Text(parent, name + "Caption", position + Vector3(0, -50, 0), caption, 320, FontSizes::kSmall);
     return value;
 }
 
@@ -96,7 +95,7 @@ void BuildTabs(DeviceStatisticsControl& view, Transform& content) {
         GameObject& tab = ViewBuilder::Node(std::string("DateTab") + caption, content, Vector3(x, 740, 0));
         ViewBuilder::Sprite(tab, "tab_date", 230, 100, 3);
         ViewBuilder::TouchArea(tab);
-        ViewParts::Text(tab.transform(), "Label", Vector3::zero(), caption, 200, ViewParts::kBodyFontSize);
+        ViewParts::Text(tab.transform(), "Label", Vector3::zero(), caption, 200, FontSizes::kBody);
         GameObject& active = ViewBuilder::Node("Active", tab.transform(), Vector3(0, -46, 0));
         ViewBuilder::Sprite(active, "tab_line", 120, 8, 4);
         active.SetActive(false);
@@ -126,10 +125,10 @@ FigureViews BuildFigures(Transform& panel, engine::Ref<engine::UILabel>& time,
     distance = &Figure(distanceView.transform(), "DistanceLabel", Vector3::zero(), "距离(公里)");
     calorie = &Figure(panel, "CalorieLabel", Vector3(330, top, 0), "消耗(千卡)");
     GameObject& speedView = ViewBuilder::Node("SpeedView", panel, Vector3(-165, top - 190, 0));
-    speed = &ViewParts::Text(speedView.transform(), "SpeedLabel", Vector3(0, 25, 0), "0", 320,
-                             ViewParts::kFigureFontSize);
+    speed =
+        &ViewParts::Text(speedView.transform(), "SpeedLabel", Vector3(0, 25, 0), "0", 320, FontSizes::kTitle);
     speedTitle = &ViewParts::Text(speedView.transform(), "SpeedTitleLabel", Vector3(0, -50, 0), "", 320,
-                                  ViewParts::kSmallFontSize);
+                                  FontSizes::kSmall);
     GameObject& countView = ViewBuilder::Node("CountView", panel, Vector3(165, top - 190, 0));
     count = &Figure(countView.transform(), "CountLabel", Vector3::zero(), "次数");
     return {&distanceView, &speedView, &countView};
@@ -150,7 +149,7 @@ void BuildDetailView(DeviceStatisticsControl& view, Transform& content) {
     GameObject& figures = ViewBuilder::Node("DetailPanel", detail.transform(), Vector3(0, -150, 0));
     ViewBuilder::Sprite(figures, "panel_bg", 1000, 640, 1);
     view.detailDateLabel = &ViewParts::Text(figures.transform(), "DetailDateLabel", Vector3(0, 250, 0), "",
-                                            800, ViewParts::kTitleFontSize);
+                                            800, FontSizes::kTitle);
     const FigureViews views = BuildFigures(
         figures.transform(), view.detailTimeLabel, view.detailDistanceLabel, view.detailCalorieLabel,
         view.detailSpeedTitleLabel, view.detailSpeedLabel, view.detailCountLabel, 90);
@@ -163,7 +162,7 @@ void BuildDetailView(DeviceStatisticsControl& view, Transform& content) {
 void BuildTotalView(DeviceStatisticsControl& view, Transform& content) {
     GameObject& total = ViewBuilder::Node("TotalView", content, Vector3(0, 250, 0));
     ViewBuilder::Sprite(total, "panel_bg", 1000, 640, 1);
-    ViewParts::Text(total.transform(), "Title", Vector3(0, 250, 0), "累计", 800, ViewParts::kTitleFontSize);
+    ViewParts::Text(total.transform(), "Title", Vector3(0, 250, 0), "累计", 800, FontSizes::kTitle);
     const FigureViews views = BuildFigures(total.transform(), view.taotalTimeLabel, view.taotalDistanceLabel,
                                            view.taotalCalorieLabel, view.totalSpeedTitleLabel,
                                            view.taotalSpeedLabel, view.taotalCountLabel, 90);
@@ -183,7 +182,7 @@ GameObject& BuildDeviceView(Transform* parent) {
     GameObject& share = ViewBuilder::Node("ShareButton", bar, Vector3(420, 0, 0));
     ViewBuilder::Sprite(share, "button_share", 180, 100, 3);
     ViewBuilder::TouchArea(share);
-    ViewParts::Text(share.transform(), "Label", Vector3::zero(), "分享", 160, ViewParts::kBodyFontSize);
+    ViewParts::Text(share.transform(), "Label", Vector3::zero(), "分享", 160, FontSizes::kBody);
     share.AddComponent<ShareButton>().events.Add(view, "Share");
     BuildTabs(view, content);
     BuildDetailView(view, content);
@@ -210,8 +209,8 @@ GameObject& BuildBar(Transform* parent) {
     progress.SetForeground(&filled);
     progress.SetValue(0);
     bar.progressBar = &progress;
-    bar.dateLabel = &ViewParts::Text(object.transform(), "DateLabel", Vector3(0, -160, 0), "", 160,
-                                     ViewParts::kSmallFontSize);
+    bar.dateLabel =
+        &ViewParts::Text(object.transform(), "DateLabel", Vector3(0, -160, 0), "", 160, FontSizes::kSmall);
     return object;
 }
 
