@@ -2,6 +2,8 @@
 // Where "now" comes from. Everything that shows or stores the local date and time asks
 // Clock::Current(), so a test can install a fixed clock and read exact texts.
 
+#include <mutex>
+
 #include "engine/text/DateTime.h"
 
 namespace engine::text {
@@ -25,15 +27,26 @@ public:
     [[nodiscard]] DateTime Now() const override;
 };
 
-// A clock that stands still until it is set or advanced.
+// A clock that stands still until it is set or advanced. A test moves it on its own thread while
+// the servers it drives read it on theirs, so every access is locked.
 class FixedClock final : public Clock {
 public:
     explicit FixedClock(DateTime now) : now_(now) {}
-    [[nodiscard]] DateTime Now() const override { return now_; }
-    void Set(DateTime now) { now_ = now; }
-    void Advance(long long seconds) { now_ = now_.AddSeconds(seconds); }
+    [[nodiscard]] DateTime Now() const override {
+        std::lock_guard lock(mutex_);
+        return now_;
+    }
+    void Set(DateTime now) {
+        std::lock_guard lock(mutex_);
+        now_ = now;
+    }
+    void Advance(long long seconds) {
+        std::lock_guard lock(mutex_);
+        now_ = now_.AddSeconds(seconds);
+    }
 
 private:
+    mutable std::mutex mutex_;
     DateTime now_;
 };
 
