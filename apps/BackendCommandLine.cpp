@@ -13,7 +13,7 @@ bool ParsePort(const std::string& text, int& out) {
 
 const char* BackendUsage() {
     return "usage: pelmar-backend [--host ADDRESS] [--port P] [--db FILE] [--settings FILE]\n"
-           "                      [--latest-version V --update-url URL]\n"
+           "                      [--latest-version V --update-url URL] [--no-sms-limits]\n"
            "       pelmar-backend [--db FILE] --sms-outbox [--phone NUMBER]\n"
            "  --host ADDRESS        listen on this address only (default 127.0.0.1)\n"
            "  --port P              listen on port P (default 8080)\n"
@@ -21,6 +21,8 @@ const char* BackendUsage() {
            "                        uploaded photos go to <FILE without extension>-photos beside it\n"
            "  --settings FILE       accept SMS-code requests only with the \"appkey\" of this settings file\n"
            "  --latest-version V    the version check offers --update-url to older versions\n"
+           "  --no-sms-limits       send SMS codes without limit (otherwise: one a minute and ten an hour\n"
+           "                        to a number, twenty an hour for one client address)\n"
            "  --sms-outbox          print the newest SMS codes the server sent (of --phone only) and exit\n";
 }
 
@@ -57,6 +59,8 @@ std::optional<BackendCommandLine> ParseBackendCommandLine(const std::vector<std:
             ok = text(options.latestVersion, "a version");
         } else if (arg == "--update-url") {
             ok = text(options.updateUrl, "an address");
+        } else if (arg == "--no-sms-limits") {
+            options.smsLimits = false;
         } else if (arg == "--sms-outbox") {
             options.smsOutbox = true;
         } else if (arg == "--phone") {

@@ -12,6 +12,7 @@ struct BackendCommandLine {
     std::string settings;       // the application's settings file, for its application key
     std::string latestVersion;  // empty: every version is the newest
     std::string updateUrl;
+    bool smsLimits = true;   // the limits on sending SMS codes (SmsRates::Standard())
     bool smsOutbox = false;  // list the SMS outbox and exit
     std::string phone;       // only this phone's messages
     bool help = false;
