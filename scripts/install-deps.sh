@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the desktop front end need.
+# Installs every Debian package the build, the tests, the fuzz targets (clang with libFuzzer) and
+# the desktop front end need.
 # Idempotent: when everything is installed it prints nothing and touches nothing.
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libcurl4-openssl-dev libicu-dev libsqlite3-dev libcpp-httplib-dev libstb-dev libssl-dev
   libbullet-dev librecast-dev
