@@ -215,33 +215,24 @@ void BackendServer::Install() {
 
     server_->SetRequestSetup(NormalizeContentType);
 
-    // Before the body is read: the library would read a body without a length (or with a
-    // transfer coding) to its end, however long, and skip one over the limit byte by byte.
-    // Each refusal closes the connection, whose unread body cannot be told from a next request.
-    server_->set_pre_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
-        const auto refuse = [&](int status, std::string_view message) {
-            const ScriptReply reply = ScriptReply::Failure(status, message);
-            WriteReply(reply, response);
-            response.set_header("Connection", "close");
-            Log(ReplyLogText(request, reply));
-            return httplib::Server::HandlerResponse::Handled;
-        };
-        const bool lengthGiven = request.has_header("Content-Length");
-        const auto length = ContentLength(request.get_header_value("Content-Length"));
-        if (request.get_header_value_count("Content-Length") > 1 || (lengthGiven && !length))
-            return refuse(400, messages::kBadRequest);
-        if (request.method == "POST") {
-            if (request.has_header("Transfer-Encoding") || !lengthGiven)
-                return refuse(411, messages::kLengthRequired);
-            if (*length > options_.maxBodyBytes)
-                return refuse(413, messages::kTooLarge);
-        } else if (request.method == "GET" || request.method == "HEAD") {
-            if (request.has_header("Transfer-Encoding") || (lengthGiven && *length != 0))
-                return refuse(400, messages::kBadRequest);
-        } else {
-            return refuse(405, messages::kWrongMethod);
-        }
-        return httplib::Server::HandlerResponse::Unhandled;
+    // Before the body is read, and before a client that asked is told to send it.
+    const auto refuse = [this](const httplib::Request& request, httplib::Response& response) {
+        const auto reply = EarlyRefusal(request);
+        if (!reply)
+            return false;
+        WriteReply(*reply, response);
+        // The connection ends: its unread body cannot be told from a next request.
+        response.set_header("Connection", "close");
+        Log(ReplyLogText(request, *reply));
+        return true;
+    };
+    server_->set_expect_100_continue_handler(
+        [refuse](const httplib::Request& request, httplib::Response& response) {
+            return refuse(request, response) ? response.status : 100;
+        });
+    server_->set_pre_routing_handler([refuse](const httplib::Request& request, httplib::Response& response) {
+        return refuse(request, response) ? httplib::Server::HandlerResponse::Handled
+                                         : httplib::Server::HandlerResponse::Unhandled;
     });
 
     const std::string scripts = std::string(Router::kScriptPrefix) + R"((.+)\.php)";
@@ -278,6 +269,29 @@ void BackendServer::Install() {
             Log("error: " + request.method + " " + request.path + ": " + what);
             WriteReply(ScriptReply::Failure(500, messages::kServerError), response);
         });
+}
+
+std::optional<ScriptReply> BackendServer::EarlyRefusal(const httplib::Request& request) const {
+    // The library would read a body without a length (or with a transfer coding) to its end,
+    // however long, and skip one over the limit byte by byte.
+    const std::size_t lengths = request.get_header_value_count("Content-Length");
+    const auto length = ContentLength(request.get_header_value("Content-Length"));
+    const bool coded = request.has_header("Transfer-Encoding");
+    if (lengths > 1 || (lengths == 1 && !length))
+        return ScriptReply::Failure(400, messages::kBadRequest);
+    if (request.method == "POST") {
+        if (coded || lengths == 0)
+            return ScriptReply::Failure(411, messages::kLengthRequired);
+        if (*length > options_.maxBodyBytes)
+            return ScriptReply::Failure(413, messages::kTooLarge);
+        return std::nullopt;
+    }
+    if (request.method == "GET" || request.method == "HEAD") {
+        if (coded || (length && *length != 0))
+            return ScriptReply::Failure(400, messages::kBadRequest);
+        return std::nullopt;
+    }
+    return ScriptReply::Failure(405, messages::kWrongMethod);
 }
 
 void BackendServer::ServeScript(const httplib::Request& request, httplib::Response& response) const {

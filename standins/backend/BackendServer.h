@@ -15,6 +15,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -62,6 +63,8 @@ public:
 
 private:
     void Install();
+    // The refusal of a request that is not to be read on (its body, or a body it may not have).
+    [[nodiscard]] std::optional<ScriptReply> EarlyRefusal(const httplib::Request& request) const;
     void ServeScript(const httplib::Request& request, httplib::Response& response) const;
     void ServePhoto(const httplib::Request& request, httplib::Response& response) const;
     [[nodiscard]] std::string AddressOf(const httplib::Request& request) const;

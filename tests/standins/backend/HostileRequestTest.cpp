@@ -57,6 +57,27 @@ TEST_F(HostileRequestTest, BodyFarOverTheLimitIsRefusedBeforeItArrives) {
     EXPECT_EQ(StatusOf(reply), 413);
     EXPECT_EQ(BodyOf(reply)["msg"], msg::kTooLarge);
     EXPECT_LT(Flood(connection, std::string(64 * 1024, 'x'), 64 * kMiB), 16 * kMiB);
+
+    // A client that waits for leave to send is not given it.
+    RawConnection asking(server().port());
+    ASSERT_TRUE(asking.Send("POST " + kScript +
+                            " HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\n"
+                            "Content-Type: application/x-www-form-urlencoded\r\n"
+                            "Content-Length: 400000000\r\n\r\n"));
+    EXPECT_EQ(StatusOf(asking.Receive(2s)), 413);
+    // One within the limit is.
+    const std::string body = "phone=13800000001&appkey=K";
+    RawConnection allowed(server().port());
+    ASSERT_TRUE(allowed.Send("POST " + kScript +
+                             " HTTP/1.1\r\nHost: 127.0.0.1\r\nExpect: 100-continue\r\nConnection: close\r\n"
+                             "Content-Type: application/x-www-form-urlencoded\r\n"
+                             "Content-Length: " +
+                             std::to_string(body.size()) + "\r\n\r\n"));
+    EXPECT_EQ(allowed.Receive(500ms), "HTTP/1.1 100 Continue\r\n\r\n");
+    ASSERT_TRUE(allowed.Send(body));
+    const std::string served = allowed.Receive(2s);
+    EXPECT_EQ(StatusOf(served), 200);
+    EXPECT_EQ(BodyOf(served)["state"], "1");
 }
 
 TEST_F(HostileRequestTest, FloodOfHeaderLinesIsRefusedAsItArrives) {
