@@ -61,7 +61,9 @@ struct BackendOptions {
     // Threads that serve requests once their head is complete; connections that are idle or
     // still sending a head wait without one.
     int workerThreads = 32;
-    // Where "now" comes from (observed, it must outlive the server); nullptr: the local clock.
+    // Where "now" comes from for every time the server keeps (code and grant lifetimes, the SMS
+    // limits, sessions), so that a test steps time instead of sleeping; observed, it must outlive
+    // the server. nullptr: the local clock.
     const engine::text::Clock* clock = nullptr;
     // Receives one line per request and every fault; never a code, a token or a key, and control
     // characters escaped. Called from a thread of the server's own, one call at a time, shortly

@@ -9,6 +9,7 @@ namespace standins::backend {
 namespace {
 
 constexpr std::chrono::milliseconds kCheckpointInterval{100};
+constexpr int kLogPagesAtMost = 2 * WalCheckpointer::kRestartPages;
 
 // Creates the database file for its owner only, and takes group and others' access away from one
 // made before; SQLite gives its log files the database file's permissions.
@@ -116,6 +117,9 @@ Database::Database(const std::filesystem::path& file, std::span<const std::strin
     connection_.OnCommit([this](int logPages) {
         if (logPages >= WalCheckpointer::kRestartPages)
             checkpointer_.Wake();
+        // A checkpointer that cannot keep up (a disk slow to flush) does not let the log grow on.
+        if (logPages >= kLogPagesAtMost)
+            finishLog_ = true;
     });
     writer_ = std::thread([this] { Write(); });
     try {

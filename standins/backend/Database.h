@@ -142,8 +142,9 @@ private:
     std::vector<Job*> waiting_;  // guarded by mutex_
     bool stopping_ = false;      // guarded by mutex_
     Connection connection_;      // used only by the writer thread
-    // Set by the checkpointer: between two batches the writer copies the rest of the log back,
-    // so that the next transaction starts the log over.
+    // Set by the checkpointer (or by a commit that found the log twice as long as it should get):
+    // between two batches the writer copies the rest of the log back, so that the next
+    // transaction starts the log over.
     std::atomic<bool> finishLog_{false};
     WalCheckpointer checkpointer_;
     std::thread writer_;

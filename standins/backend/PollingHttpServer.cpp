@@ -319,7 +319,7 @@ void PollingHttpServer::Hold(std::unique_ptr<Connection> owned) {
 }
 
 void PollingHttpServer::Receive(Connection& connection) {
-    std::array<char, kReceiveChunk> buffer{};
+    std::array<char, kReceiveChunk> buffer;  // filled by recv only
     for (;;) {
         const ssize_t n = ::recv(connection.fd, buffer.data(), buffer.size(), MSG_DONTWAIT);
         if (n > 0) {

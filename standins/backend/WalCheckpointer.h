@@ -42,7 +42,7 @@ public:
 private:
     // The writer finishes when a round found no more new pages than this, or after so many rounds.
     static constexpr int kFinishPages = 256;
-    static constexpr int kCatchUpRounds = 8;
+    static constexpr int kCatchUpRounds = 4;
     // How long the checkpointer waits for the writer's share (an idle writer does it at its next batch).
     static constexpr std::chrono::seconds kFinishWait{1};
 

@@ -154,7 +154,8 @@ TEST_F(DatabaseTest, TheLogStartsOverUnderWritesThatNeverPause) {
     done = true;
     for (auto& writer : writers) writer.join();
     EXPECT_GE(restarts(), first + 2);
-    EXPECT_LT(largest, 128u * 1024 * 1024);  // it starts over at 64 MiB under load at the latest
+    // It starts over from 64 MiB, and at 128 MiB the writer no longer waits for the checkpointer.
+    EXPECT_LT(largest, 256u * 1024 * 1024);
 }
 
 TEST_F(DatabaseTest, UnopenableFileThrows) {
