@@ -113,9 +113,6 @@ bool IsNewer(std::string_view latest, std::string_view version) {
     return a > b;
 }
 
-// Removed with the sending limits' window behind them.
-constexpr long long kSmsKeepSeconds = 3600;
-
 // Why a code may not be sent to the phone for the client now; empty when it may.
 std::string_view SendingRefusal(SmsOutbox& sms, const SmsRates& rates, const std::string& phone,
                                 const std::string& client, const BackendContext& context) {
@@ -182,7 +179,7 @@ ScriptReply AccountScripts::GetSmsCode(const ScriptRequest& request) const {
     const std::string code = RandomText::Digits(kSmsCodeDigits);
     const std::string now = context_.Now();
     const std::string expires = context_.SecondsFromNow(context_.options().smsCodeSeconds);
-    const std::string purgeBefore = context_.SecondsFromNow(-kSmsKeepSeconds);
+    const std::string purgeBefore = context_.SecondsFromNow(-SmsOutbox::kKeepSeconds);
     const std::string_view refusal = context_.database().Transact([&](Connection& connection) {
         SmsOutbox sms(connection);
         const std::string_view refusal =

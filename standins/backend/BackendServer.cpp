@@ -18,8 +18,6 @@ namespace {
 
 constexpr const char* kJson = "application/json; charset=utf-8";
 constexpr std::size_t kMaxHostLength = 255;
-// SMS codes are kept this long after they expired (the window of the sending limits).
-constexpr long long kSmsKeepSeconds = 3600;
 
 std::string_view MessageForStatus(int status) {
     switch (status) {
@@ -129,7 +127,7 @@ BackendServer::BackendServer(BackendOptions options)
       wx_(context_),
       statistics_(context_) {
     const std::string now = context_.Now();
-    const std::string smsBefore = context_.SecondsFromNow(-kSmsKeepSeconds);
+    const std::string smsBefore = context_.SecondsFromNow(-SmsOutbox::kKeepSeconds);
     database_.Transact([&](Connection& connection) {
         BackendSchema::Upgrade(connection);
         SmsOutbox(connection).Purge(smsBefore);

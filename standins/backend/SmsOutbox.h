@@ -31,6 +31,8 @@ enum class SmsCheck { Accepted, NoneSent, Wrong, Expired, TriesUsed };
 class SmsOutbox {
 public:
     static const std::string_view kSchema;
+    // Codes are kept this long after they expired: the window of the limits on sending.
+    static constexpr long long kKeepSeconds = 3600;
 
     explicit SmsOutbox(Connection& connection) : connection_(connection) {}
 
