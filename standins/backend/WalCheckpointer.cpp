@@ -1,6 +1,8 @@
 #include "standins/backend/WalCheckpointer.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -19,6 +21,7 @@ WalCheckpointer::WalCheckpointer(const std::filesystem::path& file, std::chrono:
     }
     // A connection finds the log on its first read; until then a checkpoint does nothing.
     sqlite3_exec(db_, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr);
+    file_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     thread_ = std::thread([this] { Run(); });
 }
 
@@ -30,6 +33,8 @@ WalCheckpointer::~WalCheckpointer() {
     wake_.notify_all();
     thread_.join();
     sqlite3_close(db_);
+    if (file_ >= 0)
+        ::close(file_);
 }
 
 void WalCheckpointer::Wake() {
@@ -76,6 +81,10 @@ void WalCheckpointer::Round() {
         logPages < kRestartPages)
         return;
     for (int round = 0; round < kCatchUpRounds; ++round) {
+        // A checkpoint flushes the database file only when it copied the whole log, which under
+        // load it never does: the writer's would then flush all this copying in its pause.
+        if (file_ >= 0)
+            ::fdatasync(file_);
         const int copiedBefore = copiedPages;
         if (sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logPages, &copiedPages) !=
             SQLITE_OK)
@@ -83,6 +92,8 @@ void WalCheckpointer::Round() {
         if (logPages - copiedBefore <= kFinishPages)
             break;
     }
+    if (file_ >= 0)
+        ::fdatasync(file_);
     {
         std::lock_guard lock(mutex_);
         finishing_ = true;

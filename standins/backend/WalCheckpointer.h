@@ -50,6 +50,7 @@ private:
     void Round();
 
     sqlite3* db_ = nullptr;
+    int file_ = -1;  // the database file, for flushing it
     std::chrono::milliseconds interval_;
     std::function<void()> finish_;
     std::mutex mutex_;
