@@ -30,7 +30,7 @@ using standins::backend::BackendServer;
 using standins::backend::Connection;
 using standins::backend::Json;
 
-// Per run: 64 clients upload 16,000 times, 256 clients 64,000 times.
+// Per iteration (eight of them): 64 clients upload 16,000 times, 256 clients 64,000 times.
 constexpr int kUploadsPerClient = 250;
 constexpr const char* kPhone = "13800000001";
 
