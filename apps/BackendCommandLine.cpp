@@ -13,7 +13,7 @@ bool ParsePort(const std::string& text, int& out) {
 
 const char* BackendUsage() {
     return "usage: pelmar-backend [--host ADDRESS] [--port P] [--db FILE] [--settings FILE]\n"
-           "                      [--latest-version V --update-url URL]\n"
+           "                      [--latest-version V --update-url URL] [--no-sms-limits]\n"
            "       pelmar-backend [--db FILE] --seed\n"
            "       pelmar-backend [--db FILE] --sms-outbox [--phone NUMBER]\n"
            "  --host ADDRESS        listen on this address only (default 127.0.0.1)\n"
@@ -24,6 +24,8 @@ const char* BackendUsage() {
            "  --latest-version V    the version check offers --update-url to older versions\n"
            "  --seed                fill a fresh database with example users, workouts, posts, notices,\n"
            "                        a team, a wallet and shop goods, then exit\n"
+           "  --no-sms-limits       send SMS codes without limit (otherwise: one a minute and ten an hour\n"
+           "                        to a number, twenty an hour for one client address)\n"
            "  --sms-outbox          print the newest SMS codes the server sent (of --phone only) and exit\n";
 }
 
@@ -62,6 +64,8 @@ std::optional<BackendCommandLine> ParseBackendCommandLine(const std::vector<std:
             ok = text(options.updateUrl, "an address");
         } else if (arg == "--seed") {
             options.seed = true;
+        } else if (arg == "--no-sms-limits") {
+            options.smsLimits = false;
         } else if (arg == "--sms-outbox") {
             options.smsOutbox = true;
         } else if (arg == "--phone") {

@@ -13,6 +13,7 @@ struct BackendCommandLine {
     std::string latestVersion;  // empty: every version is the newest
     std::string updateUrl;
     bool seed = false;       // fill a fresh database with example content and exit
+    bool smsLimits = true;   // the limits on sending SMS codes (SmsRates::Standard())
     bool smsOutbox = false;  // list the SMS outbox and exit
     std::string phone;       // only this phone's messages
     bool help = false;

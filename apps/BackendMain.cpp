@@ -77,7 +77,10 @@ int Serve(const BackendCommandLine& command, const std::filesystem::path& file) 
     options.database = file;
     options.latestVersion = command.latestVersion;
     options.updateUrl = command.updateUrl;
-    options.log = [](const std::string& line) { std::cerr << "pelmar-backend: " << line << "\n"; };
+    if (command.smsLimits)
+        options.smsRates = standins::backend::SmsRates::Standard();
+    // One write per line: the lines come from one thread of the server's, after the requests.
+    options.log = [](const std::string& line) { std::cerr << ("pelmar-backend: " + line + "\n"); };
     if (!command.settings.empty()) {
         const auto appkey = AppkeyOf(command.settings);
         if (!appkey) {

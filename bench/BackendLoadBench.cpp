@@ -1,7 +1,10 @@
-// Statistics uploads against the stand-in back end, in process but over loopback HTTP: 16 client
-// threads, each on its own keep-alive connection, upload as fast as the server answers.
-// Reported: uploads per second (items_per_second), the 99th-percentile latency of one upload
-// (p99_ms), and a check that every accepted upload became exactly one stored row.
+// Statistics uploads against the stand-in back end, in process but over loopback HTTP: 64 (and
+// 256) client threads, each on its own keep-alive connection, upload as fast as the server
+// answers, for some seconds on end (so that the database's log is checkpointed and started over
+// under the load). The server logs every request, to a sink that only counts the lines.
+// Reported: uploads per second (items_per_second), the latency of one upload at the 50th, 99th
+// and 99.9th percentile and its maximum (p50_ms, p99_ms, p999_ms, max_ms), and a check that every
+// accepted upload became exactly one stored row and one log line.
 
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -27,6 +30,7 @@ using standins::backend::BackendServer;
 using standins::backend::Connection;
 using standins::backend::Json;
 
+// Per iteration (eight of them): 64 clients upload 16,000 times, 256 clients 64,000 times.
 constexpr int kUploadsPerClient = 250;
 constexpr const char* kPhone = "13800000001";
 
@@ -50,6 +54,7 @@ public:
         std::filesystem::create_directories(folder_);
         standins::backend::BackendOptions options;
         options.database = folder_ / "bench.db";
+        options.log = [this](const std::string&) { ++logLines_; };
         server_ = std::make_unique<BackendServer>(std::move(options));
         if (!server_->Start("127.0.0.1", 0))
             throw std::runtime_error("the back end did not start");
@@ -81,8 +86,13 @@ public:
         return server_->database().Transact(
             [](Connection& connection) { return standins::backend::StatisticsTable(connection).Count(); });
     }
+    [[nodiscard]] std::int64_t LogLines() {
+        server_->FlushLog();
+        return logLines_;
+    }
 
 private:
+    std::atomic<std::int64_t> logLines_{0};
     std::filesystem::path folder_;
     std::unique_ptr<BackendServer> server_;
     std::string userid_;
@@ -106,6 +116,7 @@ void BM_StatisticsUploads(benchmark::State& state) {
     }
 
     const std::int64_t rowsBefore = server.Rows();
+    const std::int64_t linesBefore = server.LogLines();
     std::vector<double> latencies;
     std::atomic<std::int64_t> accepted{0};
     std::int64_t sent = 0;
@@ -119,8 +130,9 @@ void BM_StatisticsUploads(benchmark::State& state) {
                 std::vector<double>& mine = perClient[static_cast<std::size_t>(c)];
                 mine.reserve(kUploadsPerClient);
                 for (int i = 0; i < kUploadsPerClient; ++i) {
-                    const std::string body = server.UploadBody(std::to_string(run) + "-" + std::to_string(c) +
-                                                               "-" + std::to_string(i));
+                    const std::string body =
+                        server.UploadBody(std::to_string(clientCount) + "-" + std::to_string(run) + "-" +
+                                          std::to_string(c) + "-" + std::to_string(i));
                     const auto begin = std::chrono::steady_clock::now();
                     const auto result = clients[static_cast<std::size_t>(c)]->Post(
                         ScriptPath("SaveStatistics"), body, "application/x-www-form-urlencoded");
@@ -142,16 +154,23 @@ void BM_StatisticsUploads(benchmark::State& state) {
     }
 
     const std::int64_t stored = server.Rows() - rowsBefore;
-    if (accepted != sent || stored != sent) {
+    const std::int64_t logged = server.LogLines() - linesBefore;
+    if (accepted != sent || stored != sent || logged != sent) {
         state.SkipWithError(("lost uploads: sent " + std::to_string(sent) + ", accepted " +
-                             std::to_string(accepted) + ", stored " + std::to_string(stored))
+                             std::to_string(accepted) + ", stored " + std::to_string(stored) + ", logged " +
+                             std::to_string(logged))
                                 .c_str());
         return;
     }
     std::sort(latencies.begin(), latencies.end());
-    const std::size_t p99 = std::min(latencies.size() - 1, latencies.size() * 99 / 100);
+    const auto percentile = [&](std::size_t perMille) {
+        return latencies[std::min(latencies.size() - 1, latencies.size() * perMille / 1000)];
+    };
     state.SetItemsProcessed(sent);
-    state.counters["p99_ms"] = latencies[p99];
+    state.counters["p50_ms"] = percentile(500);
+    state.counters["p99_ms"] = percentile(990);
+    state.counters["p999_ms"] = percentile(999);
+    state.counters["max_ms"] = latencies.back();
     state.counters["rows_stored"] = static_cast<double>(stored);
 }
 
@@ -159,4 +178,9 @@ void BM_StatisticsUploads(benchmark::State& state) {
 
 // The run count is fixed: every run adds its uploads to the one database, and the latency
 // percentile needs every run's samples.
-BENCHMARK(BM_StatisticsUploads)->Arg(16)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatisticsUploads)
+    ->Arg(64)
+    ->Arg(256)
+    ->Iterations(8)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the desktop front end need (the window's
-# end-to-end test runs the application under Xvfb and drives it with xdotool), and the de_DE.UTF-8
-# locale that the number-format tests run under (a locale with a decimal comma).
+# Installs every Debian package the build, the tests, the fuzz targets (clang with libFuzzer) and
+# the desktop front end need (the window's end-to-end test runs the application under Xvfb and
+# drives it with xdotool), and the de_DE.UTF-8 locale that the number-format tests run under (a
+# locale with a decimal comma).
 # Idempotent: when everything is installed it prints nothing and touches nothing.
 set -euo pipefail
 

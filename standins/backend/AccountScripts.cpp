@@ -36,6 +36,8 @@ std::string_view CodeRefusal(SmsCheck check) {
             return messages::kCodeWrong;
         case SmsCheck::Expired:
             return messages::kCodeExpired;
+        case SmsCheck::TriesUsed:
+            return messages::kCodeTriesUsed;
         case SmsCheck::Accepted:
             break;
     }
@@ -96,6 +98,20 @@ bool IsNewer(std::string_view latest, std::string_view version) {
 
 constexpr auto WithoutUser = &ScriptChecks::WithoutUser;
 
+// Why a code may not be sent to the phone for the client now; empty when it may.
+std::string_view SendingRefusal(SmsOutbox& sms, const SmsRates& rates, const std::string& phone,
+                                const std::string& client, const BackendContext& context) {
+    const std::string minuteAgo = context.SecondsFromNow(-60);
+    const std::string hourAgo = context.SecondsFromNow(-3600);
+    if (rates.perPhoneMinute > 0 && sms.SentTo(phone, minuteAgo) >= rates.perPhoneMinute)
+        return messages::kCodeTooSoon;
+    if (rates.perPhoneHour > 0 && sms.SentTo(phone, hourAgo) >= rates.perPhoneHour)
+        return messages::kCodePhoneLimit;
+    if (rates.perClientHour > 0 && sms.SentFor(client, hourAgo) >= rates.perClientHour)
+        return messages::kCodeClientLimit;
+    return {};
+}
+
 }  // namespace
 
 void AccountScripts::Register(Router& router) const {
@@ -141,8 +157,19 @@ ScriptReply AccountScripts::GetSmsCode(const ScriptRequest& request) const {
     const std::string code = RandomText::Digits(kSmsCodeDigits);
     const std::string now = context_.Now();
     const std::string expires = context_.SecondsFromNow(context_.options().smsCodeSeconds);
-    context_.database().Transact(
-        [&](Connection& connection) { SmsOutbox(connection).Send(form.Text("phone"), code, now, expires); });
+    const std::string purgeBefore = context_.SecondsFromNow(-SmsOutbox::kKeepSeconds);
+    const std::string_view refusal = context_.database().Transact([&](Connection& connection) {
+        SmsOutbox sms(connection);
+        const std::string_view refusal =
+            SendingRefusal(sms, context_.options().smsRates, form.Text("phone"), request.client, context_);
+        if (refusal.empty()) {
+            sms.Purge(purgeBefore);
+            sms.Send(form.Text("phone"), code, now, expires, request.client);
+        }
+        return refusal;
+    });
+    if (!refusal.empty())
+        return ScriptReply::Refused(refusal);
     return ScriptReply::Done(messages::kCodeSent);
 }
 
@@ -154,7 +181,7 @@ ScriptReply AccountScripts::CheckUserLoginPhone(const ScriptRequest& request) co
     const std::string now = context_.Now();
     const LoginOutcome outcome = context_.database().Transact([&](Connection& connection) -> LoginOutcome {
         SmsOutbox sms(connection);
-        const SmsCheck check = sms.Check(phone, form.Text("code"), now);
+        const SmsCheck check = sms.Check(phone, form.Text("code"), now, context_.options().smsCodeTries);
         if (check != SmsCheck::Accepted)
             return {CodeRefusal(check), std::nullopt, {}};
         auto user = UserTable(connection).ByPhone(phone);
@@ -162,7 +189,7 @@ ScriptReply AccountScripts::CheckUserLoginPhone(const ScriptRequest& request) co
         if (!user)
             return {};
         sms.Consume(phone);
-        std::string token = SessionTokens(connection).Issue(user->userid, now);
+        std::string token = SessionTokens(connection, &context_.sessions()).Issue(user->userid, now);
         return {{}, std::move(user), std::move(token)};
     });
     return LoginOutcomeReply(outcome, request.address);
@@ -185,7 +212,7 @@ ScriptReply AccountScripts::CheckUserLoginWX(const ScriptRequest& request) const
         if (!user)
             return {};
         grants.Consume(wxtoken);
-        std::string token = SessionTokens(connection).Issue(user->userid, now);
+        std::string token = SessionTokens(connection, &context_.sessions()).Issue(user->userid, now);
         return {{}, std::move(user), std::move(token)};
     });
     return LoginOutcomeReply(outcome, request.address);
@@ -206,8 +233,9 @@ ScriptReply AccountScripts::CheckUserLogoff(const ScriptRequest& request) const 
     if (auto refusal = WithoutUser(request))
         return *refusal;
     if (request.form.Text("keepsession") != "1") {
-        context_.database().Transact(
-            [&](Connection& connection) { SessionTokens(connection).Revoke(request.form.Text("token")); });
+        context_.database().Transact([&](Connection& connection) {
+            SessionTokens(connection, &context_.sessions()).Revoke(request.form.Text("token"));
+        });
     }
     return ScriptReply::Done(messages::kLoggedOff);
 }
@@ -244,7 +272,7 @@ ScriptReply AccountScripts::UserRegister(const ScriptRequest& request) const {
     const std::string now = context_.Now();
     LoginOutcome outcome = context_.database().Transact([&](Connection& connection) -> LoginOutcome {
         SmsOutbox sms(connection);
-        const SmsCheck check = sms.Check(user.phone, form.Text("code"), now);
+        const SmsCheck check = sms.Check(user.phone, form.Text("code"), now, context_.options().smsCodeTries);
         if (check != SmsCheck::Accepted)
             return {CodeRefusal(check), std::nullopt, {}};
         WxGrants grants(connection);
@@ -263,7 +291,7 @@ ScriptReply AccountScripts::UserRegister(const ScriptRequest& request) const {
         sms.Consume(user.phone);
         if (withWx)
             grants.Consume(form.Text("wxtoken"));
-        return {{}, added, SessionTokens(connection).Issue(added.userid, now)};
+        return {{}, added, SessionTokens(connection, &context_.sessions()).Issue(added.userid, now)};
     });
     if (!outcome.refusal.empty())
         return ScriptReply::Refused(outcome.refusal);

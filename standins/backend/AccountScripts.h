@@ -8,6 +8,10 @@
 // back the `wxtoken` of the user-information exchange (WxScripts) that gave the identifiers.
 // A log-off ends the session of its token, unless it carries `keepsession` "1" (the application
 // quits and keeps its login for the next start).
+//
+// An SMS code ends after BackendOptions::smsCodeTries wrong tries, in the login or the
+// registration; a code is sent only within BackendOptions::smsRates, per number and per client
+// address.
 
 #include <string>
 

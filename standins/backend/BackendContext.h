@@ -1,5 +1,6 @@
 #pragma once
-// What every group of scripts works with: the storage, the photo store, the options and the time.
+// What every group of scripts works with: the storage, the photo store, the options, the time and
+// the sessions seen in use lately.
 
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "standins/backend/BackendOptions.h"
 #include "standins/backend/Database.h"
 #include "standins/backend/PhotoStore.h"
+#include "standins/backend/SessionTokens.h"
 
 namespace engine::text {
 class Clock;
@@ -24,6 +26,7 @@ public:
     [[nodiscard]] Database& database() const { return database_; }
     [[nodiscard]] const PhotoStore& photos() const { return photos_; }
     [[nodiscard]] const BackendOptions& options() const { return options_; }
+    [[nodiscard]] SessionCache& sessions() const { return sessions_; }
 
     // The local time now and `seconds` from now, as stored texts ("yyyy-MM-dd HH:mm:ss").
     [[nodiscard]] std::string Now() const;
@@ -37,6 +40,7 @@ private:
     const PhotoStore& photos_;
     const BackendOptions& options_;
     const engine::text::Clock& clock_;
+    mutable SessionCache sessions_;
 };
 
 }  // namespace standins::backend

@@ -25,4 +25,9 @@ std::span<const std::string_view> BackendSchema::All() {
     return schema;
 }
 
+void BackendSchema::Upgrade(Connection& connection) {
+    SessionTokens::Upgrade(connection);
+    SmsOutbox::Upgrade(connection);
+}
+
 }  // namespace standins::backend

@@ -7,9 +7,13 @@
 
 namespace standins::backend {
 
+class Connection;
+
 class BackendSchema {
 public:
     [[nodiscard]] static std::span<const std::string_view> All();
+    // Brings a database made by an older version up to date (columns and indexes).
+    static void Upgrade(Connection& connection);
 };
 
 }  // namespace standins::backend

@@ -44,9 +44,13 @@ std::int64_t Router::CheckedUser(const FormFields& form) const {
     const std::string& token = form.Text("token");
     if (userid == 0 || token.empty())
         return 0;
-    const bool matches = database_.Transact(
-        [&](Connection& connection) { return SessionTokens(connection).Matches(userid, token); });
-    return matches ? userid : 0;
+    SessionCache& cache = context_.sessions();
+    if (cache.RecentUser(token, context_.SecondsFromNow(-SessionTokens::kTouchSeconds)) == userid)
+        return userid;
+    const std::string now = context_.Now();
+    const bool live = context_.database().Transact(
+        [&](Connection& connection) { return SessionTokens(connection, &cache).Use(userid, token, now); });
+    return live ? userid : 0;
 }
 
 }  // namespace standins::backend

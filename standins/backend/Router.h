@@ -2,14 +2,15 @@
 // The table of scripts: each script path ("GetSmsCode", "WX/GetWXUserInfo") with its request kind
 // and its handler. A group of scripts adds its own entries. Before a handler runs, the router
 // turns away a request of the wrong kind, a form with a text that is not UTF-8, and a form that
-// names a user by `userid` without that user's session `token`.
+// names a user by `userid` without a live session `token` of that user (a token used within the
+// hour is checked in memory, others against the sessions table).
 
 #include <functional>
 #include <map>
 #include <string>
 #include <string_view>
 
-#include "standins/backend/Database.h"
+#include "standins/backend/BackendContext.h"
 #include "standins/backend/ScriptExchange.h"
 
 namespace standins::backend {
@@ -23,7 +24,7 @@ public:
     // Scripts are served under this prefix, with ".php" after the script path.
     static constexpr std::string_view kScriptPrefix = "/PelmarSports/php/";
 
-    explicit Router(Database& database) : database_(database) {}
+    explicit Router(const BackendContext& context) : context_(context) {}
 
     void Add(std::string script, ScriptKind kind, ScriptHandler handler);
 
@@ -39,7 +40,7 @@ private:
     // The user the form names, when its token matches; 0 when it does not.
     [[nodiscard]] std::int64_t CheckedUser(const FormFields& form) const;
 
-    Database& database_;
+    const BackendContext& context_;
     std::map<std::string, Entry, std::less<>> scripts_;
 };
 

@@ -21,6 +21,8 @@ struct ScriptRequest {
     std::int64_t userid = 0;
     // "http://" and the host the client reached this server under, for addresses in replies.
     std::string address;
+    // The client's network address.
+    std::string client;
 };
 
 class ScriptReply {

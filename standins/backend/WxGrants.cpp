@@ -16,6 +16,7 @@ CREATE TABLE IF NOT EXISTS wx_grants (
 )";
 
 std::string WxGrants::Issue(const WxGrant& grant, std::string_view issued, std::string_view expires) {
+    Purge(issued);
     std::string wxtoken = RandomText::Hex(16);
     connection_
         .Query("INSERT INTO wx_grants (wxtoken, openid, unionid, issued, expires) VALUES (?, ?, ?, ?, ?)",
@@ -36,6 +37,10 @@ std::optional<WxGrant> WxGrants::Valid(std::string_view wxtoken, std::string_vie
 
 void WxGrants::Consume(std::string_view wxtoken) {
     connection_.Query("UPDATE wx_grants SET used = 1 WHERE wxtoken = ?", wxtoken).Run();
+}
+
+void WxGrants::Purge(std::string_view now) {
+    connection_.Query("DELETE FROM wx_grants WHERE used = 1 OR expires <= ?", now).Run();
 }
 
 }  // namespace standins::backend

@@ -175,6 +175,7 @@ TEST_F(StatisticsViewTest, WeeksAndMonthsSumTheirDaysAndFillAtTheirMaximum) {
 
 TEST_F(StatisticsViewTest, OnNewYearsDayEachListHasOneBar) {
     clock.Set({2025, 1, 1, 9, 0, 0});
+    account = LoginUser("13800000001");  // a session of today: the earlier one has lapsed since
     UploadAt({2024, 12, 31, 9, 0, 0}, "Rowing", "5.000", "600");
     StartWithLogin(account);
     OpenStatistics();

@@ -12,6 +12,8 @@
 #include "app/state/AppGlobal.h"
 #include "device/KelvoGlobal.h"
 #include "engine/core/Templates.h"
+#include "engine/text/Clock.h"
+#include "engine/text/TimeFormat.h"
 #include "engine/ui/UILabel.h"
 #include "engine/web/WebTransport.h"
 #include "games/common/CommonGlobal.h"
@@ -59,12 +61,14 @@ protected:
 
     // A user of the stand-in, logged in as a login reply leaves the client.
     void LogIn() {
-        const auto [userid, token] = backend_->database().Transact([](Connection& c) {
+        // Issued now: a session unused for long would have expired.
+        const std::string now = engine::text::DefaultDateTimeText(engine::text::Clock::Current().Now());
+        const auto [userid, token] = backend_->database().Transact([&now](Connection& c) {
             standins::backend::UserRecord user;
             user.username = "划船者";
             user.phone = "13800000001";
             const std::int64_t id = standins::backend::UserTable(c).Add(user, "2024-01-01 08:00:00");
-            return std::pair{id, standins::backend::SessionTokens(c).Issue(id, "2024-01-01 08:00:00")};
+            return std::pair{id, standins::backend::SessionTokens(c).Issue(id, now)};
         });
         userid_ = userid;
         AppGlobal::userid = std::to_string(userid);

@@ -1,6 +1,13 @@
 #include "tests/standins/backend/BackendFixture.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
 
 #include "engine/web/WebForm.h"
 #include "standins/backend/RandomText.h"
@@ -19,6 +26,63 @@ HttpReply ReplyOf(const httplib::Result& result) {
 }
 
 }  // namespace
+
+RawConnection::RawConnection(int port) {
+    fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (fd_ >= 0 && ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+RawConnection::~RawConnection() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+bool RawConnection::Send(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::send(fd_, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (n <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool RawConnection::Readable(std::chrono::milliseconds wait) const {
+    pollfd fd{fd_, POLLIN, 0};
+    return ::poll(&fd, 1, static_cast<int>(wait.count())) > 0;
+}
+
+std::string RawConnection::Receive(std::chrono::milliseconds wait) {
+    std::string received;
+    std::array<char, 4096> buffer{};
+    while (Readable(wait)) {
+        const ssize_t n = ::recv(fd_, buffer.data(), buffer.size(), 0);
+        if (n <= 0)
+            break;
+        received.append(buffer.data(), static_cast<std::size_t>(n));
+    }
+    return received;
+}
+
+int StatusOf(std::string_view reply) {
+    if (!reply.starts_with("HTTP/1.1 ") || reply.size() < 12)
+        return 0;
+    return std::atoi(std::string(reply.substr(9, 3)).c_str());
+}
+
+Json BodyOf(std::string_view reply) {
+    const std::size_t start = reply.find("\r\n\r\n");
+    return start == std::string_view::npos
+               ? Json()
+               : Json::parse(reply.substr(start + 4), nullptr, /*allow_exceptions=*/false);
+}
 
 std::string JpegBytes(std::string_view tail) {
     return std::string("\xFF\xD8\xFF\xE0", 4) + std::string(tail);
@@ -153,6 +217,8 @@ Fields BackendFixture::Signed(const Session& session, Fields fields) {
 }
 
 std::vector<std::string> BackendFixture::logLines() const {
+    if (server_)
+        server_->FlushLog();
     std::lock_guard lock(logMutex_);
     return log_;
 }

@@ -2,6 +2,7 @@
 // A stand-in back end on 127.0.0.1 and a free port, with a temporary database and photo folder
 // and a clock that only the test moves, and an HTTP client that talks to it over loopback.
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -39,6 +40,32 @@ std::string PngBytes();
 bool IsDigits(std::string_view text, std::size_t count);
 // The text is `count` lower-case hexadecimal digits.
 bool IsHexDigits(std::string_view text, std::size_t count);
+
+// A TCP connection to 127.0.0.1 that sends and reads raw bytes, for requests no HTTP client
+// would send.
+class RawConnection {
+public:
+    explicit RawConnection(int port);
+    ~RawConnection();
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    [[nodiscard]] bool connected() const { return fd_ >= 0; }
+    // Sends all of it; false once the server closed or reset the connection.
+    bool Send(std::string_view bytes);
+    // What arrives until the server closes, or until `wait` passed without more.
+    [[nodiscard]] std::string Receive(std::chrono::milliseconds wait);
+    // Something arrived (or the server closed) within `wait`.
+    [[nodiscard]] bool Readable(std::chrono::milliseconds wait) const;
+
+private:
+    int fd_ = -1;
+};
+
+// The status of a raw reply ("HTTP/1.1 431 ..." -> 431); 0 when it is none.
+int StatusOf(std::string_view reply);
+// The JSON body of a raw reply.
+Json BodyOf(std::string_view reply);
 
 // The fields with `name` set to `value` (replaced where present, added where not).
 Fields With(Fields fields, const std::string& name, const std::string& value);

@@ -1,9 +1,13 @@
 // The storage under the scripts: works that fail leave nothing behind, also when they share a
-// transaction with others, and a database opened again keeps what it held.
+// transaction with others, and a database opened again keeps what it held. No transaction
+// checkpoints the log, and the log still starts over under writes that never pause.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
 #include <thread>
 #include <vector>
 
@@ -103,6 +107,55 @@ TEST_F(DatabaseTest, ReopenedDatabaseKeepsItsRows) {
     ASSERT_TRUE(found);
     EXPECT_EQ(found->username, "张三");
     EXPECT_EQ(found->restinghr, "0");
+}
+
+TEST_F(DatabaseTest, NoTransactionCheckpointsTheLog) {
+    Database database(folder_ / "db", BackendSchema::All());
+    const auto pages = database.Transact([](Connection& connection) {
+        SqliteStatement& statement = connection.Prepare("PRAGMA wal_autocheckpoint");
+        const std::int64_t value = statement.Step() ? statement.Int(0) : -1;
+        statement.Reset();
+        return value;
+    });
+    EXPECT_EQ(pages, 0);
+}
+
+TEST_F(DatabaseTest, TheLogStartsOverUnderWritesThatNeverPause) {
+    const std::filesystem::path file = folder_ / "db";
+    Database database(file, BackendSchema::All());
+    // The log's header counts the times it started over (big-endian, at byte 12).
+    const auto restarts = [&] {
+        std::ifstream log(file.string() + "-wal", std::ios::binary);
+        unsigned char header[16] = {};
+        log.read(reinterpret_cast<char*>(header), sizeof(header));
+        return (std::uint32_t{header[12]} << 24) | (std::uint32_t{header[13]} << 16) |
+               (std::uint32_t{header[14]} << 8) | header[15];
+    };
+    std::atomic<bool> done{false};
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 8; ++t) {
+        writers.emplace_back([&, t] {
+            for (int i = 0; !done; ++i) {
+                database.Transact([&](Connection& connection) {
+                    SmsOutbox(connection)
+                        .Send(std::to_string(t) + "-" + std::to_string(i), "111111", "2024-01-01 00:00:00",
+                              "2024-01-01 00:05:00");
+                });
+            }
+        });
+    }
+    const std::uint32_t first = restarts();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    std::uintmax_t largest = 0;
+    while (restarts() < first + 2 && std::chrono::steady_clock::now() < deadline) {
+        largest = std::max(largest, std::filesystem::file_size(file.string() + "-wal"));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    done = true;
+    for (auto& writer : writers) writer.join();
+    EXPECT_GE(restarts(), first + 2);
+    // It starts over from 64 MiB, and at 128 MiB the writer no longer waits for the checkpointer.
+    EXPECT_LT(largest, 256u * 1024 * 1024);
 }
 
 TEST_F(DatabaseTest, UnopenableFileThrows) {

@@ -100,6 +100,7 @@ TEST_F(ServerTest, PortInUseFailsToStart) {
     options.database = folder_ / "second.db";
     BackendServer second(options);
     EXPECT_FALSE(second.Start("127.0.0.1", server().port()));
+    second.FlushLog();
     const auto lines = logLines();
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "cannot listen on 127.0.0.1:" + std::to_string(server().port())),
