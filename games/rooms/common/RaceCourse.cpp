@@ -13,7 +13,6 @@
 namespace rooms {
 namespace {
 
-constexpr engine::Color kWaterColor{0.2f, 0.45f, 0.85f, 1.f};
 constexpr engine::Color kLaneColor{0.35f, 0.6f, 0.95f, 1.f};
 constexpr engine::Color kMarkColor{0.55f, 0.75f, 1.f, 1.f};
 constexpr engine::Color kManHull{0.3f, 0.55f, 1.f, 1.f};
@@ -68,8 +67,6 @@ void RaceCourse::BuildWater(engine::Transform& parent) {
     const float width = kLaneWidth * static_cast<float>(kLanes);
     const float middle = kLaneWidth * static_cast<float>(kLanes - 1) / 2;
     const float length = Length();
-    Piece(water.transform(), "Surface", engine::Vector3(middle, 0, length / 2 - 20),
-          engine::Vector3(width + 6, 0, length + 40), Paint(kWaterColor));
     const auto lanePaint = Paint(kLaneColor);
     for (int line = 0; line <= kLanes; ++line)
         Piece(water.transform(), "Lane " + std::to_string(line),

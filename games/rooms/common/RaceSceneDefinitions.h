@@ -67,8 +67,8 @@ inline engine::SmoothFollow& Camera() {
     eye.SetTag("MainCamera");
     eye.AddComponent<engine::Camera>().SetFieldOfView(60);
     const float middle = RaceCourse::kLaneWidth * static_cast<float>(RaceCourse::kLanes - 1) / 2;
-    eye.transform().SetPosition(Vector3(middle, 9, -14));
-    eye.transform().LookAt(Vector3(middle, 0, 18));
+    eye.transform().SetPosition(Vector3(middle, 20, -30));
+    eye.transform().LookAt(Vector3(middle, 0, 30));
     auto& follow = eye.AddComponent<engine::SmoothFollow>();
     follow.SetDistance(11);
     follow.SetHeight(5);
@@ -253,6 +253,7 @@ void EndView(Transform& ui, StageControl<Family>& stage, GameControl<Family>& ga
         GameObject& like = ViewBuilder::Node("Like", row.transform(), Vector3(columns[4].x - 40, 0, 0));
         ViewBuilder::Sprite(like, ButtonSendLike<Family>::kNotLikedSprite, 90, 90, 4);
         ViewBuilder::TouchArea(like);
+        Parts::Label(like.transform(), "Caption", "赞", Vector3::zero(), 80, Parts::kBodyFont, 5);
         Parts::Label(like.transform(), ButtonSendLike<Family>::kCountLabel, "0", Vector3(90, 0, 0), 80,
                      Parts::kBodyFont, 5);
         stage.endLike[i] = &like.AddComponent<typename Family::ButtonSendLike>();

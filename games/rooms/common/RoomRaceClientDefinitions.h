@@ -56,6 +56,13 @@ inline std::string DescribeMember(const RoomPlayer& member) {
            std::to_string(member.status);
 }
 
+// A member whom a join notice listed without a name, and whom the race starts before a member list
+// has named, takes the name that the race data carry; a listed name stays as it is.
+inline void NameIfNameless(RoomPlayer& listed, const RoomPlayer& got) {
+    if (listed.username.empty())
+        listed.username = got.username;
+}
+
 // A record that a join or member list adds to the list carries its seat + 1 as its place.
 inline RoomPlayer Seated(RoomPlayer member) {
     member.rank = member.index + 1;
@@ -402,6 +409,7 @@ void RoomRaceClient<Family>::On(const received::GameData& message) {
     if (auto* room = Family::RoomControl::Instance.get())
         room->startGame = true;
     MergeMember(roomplayerList, message.member, [](RoomPlayer& listed, const RoomPlayer& got) {
+        detail::NameIfNameless(listed, got);
         listed.status = got.status;
         listed.position = got.position;
         listed.rotation = got.rotation;
@@ -450,6 +458,7 @@ void RoomRaceClient<Family>::On(const received::GetRoomPlayerData& message) {
     Family::Global::waitlength = message.waitLength;
     for (const RoomPlayer& member : message.members) {
         MergeMember(roomplayerList, member, [](RoomPlayer& listed, const RoomPlayer& got) {
+            detail::NameIfNameless(listed, got);
             listed.index = got.index;
             listed.position = got.position;
             listed.rotation = got.rotation;

@@ -3,6 +3,7 @@
 
 #include "games/rooms/common/GameClient.h"
 #include "games/rooms/rowing/BJSSTFamily.h"
+#include "games/rooms/rowing/BJSSTPlayerDRControl.h"
 
 namespace rowingrooms {
 

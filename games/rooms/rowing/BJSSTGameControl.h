@@ -3,6 +3,8 @@
 
 #include "games/rooms/common/GameControl.h"
 #include "games/rooms/rowing/BJSSTFamily.h"
+#include "games/rooms/rowing/BJSSTGameClient.h"
+#include "games/rooms/rowing/BJSSTPlayerDRControl.h"
 
 namespace rowingrooms {
 
