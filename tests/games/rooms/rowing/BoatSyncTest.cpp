@@ -99,8 +99,7 @@ TEST_F(BoatSyncTest, TheOwnStateGoesOutOnChangeAtMostEveryTenthAndEveryFiveSecon
     states = States();
     EXPECT_GE(states.size(), 19u);
     EXPECT_LE(states.size(), 21u);
-    for (std::size_t i = 1; i < states.size(); ++i)
-        EXPECT_GT(states[i].position.z, states[i - 1].position.z);
+    for (std::size_t i = 1; i < states.size(); ++i) EXPECT_GT(states[i].position.z, states[i - 1].position.z);
     EXPECT_EQ(states.back().animation, 2);
     EXPECT_NEAR(states.back().distance, states.back().position.z / 2, 0.05f);
     EXPECT_EQ(states.back().calorie, 12) << "the calories the race screen shows";

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/kit/TipsControl.h"
+#include "engine/core/Time.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UISprite.h"
@@ -34,7 +35,8 @@ protected:
     }
     static int ShownRows() {
         int shown = 0;
-        for (int r = 0; r < BJSSTHallControl::kRows; ++r) shown += Shown("UI Root/HallPanel/Room " + std::to_string(r)) ? 1 : 0;
+        for (int r = 0; r < BJSSTHallControl::kRows; ++r)
+            shown += Shown("UI Root/HallPanel/Room " + std::to_string(r)) ? 1 : 0;
         return shown;
     }
     // A room list as the client leaves it: rooms 1 to n, distance 500, waiting.
@@ -71,7 +73,8 @@ TEST_F(LobbyTest, TheHallShowsEightRoomsAPageAndEveryNewListFromTheFirstPage) {
         }
         // The last page stays on a further click, and the first page is one click per page back.
         EXPECT_EQ(hall().page, static_cast<int>(c.rowsPerPage.size()) - 1) << c.rooms << " rooms";
-        for (std::size_t page = 1; page < c.rowsPerPage.size(); ++page) ASSERT_TRUE(Click("UI Root/HallPanel/PreviousPage"));
+        for (std::size_t page = 1; page < c.rowsPerPage.size(); ++page)
+            ASSERT_TRUE(Click("UI Root/HallPanel/PreviousPage"));
         ASSERT_TRUE(Click("UI Root/HallPanel/PreviousPage"));
         EXPECT_EQ(hall().page, 0) << c.rooms << " rooms";
     }
@@ -123,7 +126,7 @@ TEST_F(LobbyTest, TheHallAsksForRoomsThreeSecondsAfterItOpensThenEveryFiveAndSho
     owner->Send(RoomRaceRequests::CreateRoom(1, 10, 0, 6));
     ASSERT_TRUE(owner->NextOf<received::CreateRoom>());
     EnterLobby();
-    StepSeconds(2.8f);
+    StepSeconds(2.8f - (engine::Time::time() - lobbyOpened));
     EXPECT_EQ(ShownRows(), 0);
     ASSERT_TRUE(StepUntil([] { return ShownRows() == 1; }));
     EXPECT_EQ(Row(0, "LabelTarget"), "10Min");
@@ -202,10 +205,12 @@ TEST_F(LobbyTest, ARoomIsMadeTheSeatsFillAndTheOwnerStartsTheRace) {
     // Two rowers join; the second one's name is mark-up that must show as written.
     auto first = Rower(8, "小红", true);
     first->Send(RoomRaceRequests::InRoom(roomid));
+    ASSERT_TRUE(first->NextOf<received::InRoom>());
     auto second = Rower(9, "[ff0000]阿强");
     second->Send(RoomRaceRequests::InRoom(roomid));
     ASSERT_TRUE(StepUntil([] { return Seat(1) == "小红" && Seat(2) == "[[]ff0000]阿强"; }));
-    EXPECT_EQ(At("UI Root/RoomPanel/Seat 2/NameLabel")->GetComponent<engine::UILabel>()->plainText(), "[ff0000]阿强");
+    EXPECT_EQ(At("UI Root/RoomPanel/Seat 2/NameLabel")->GetComponent<engine::UILabel>()->plainText(),
+              "[ff0000]阿强");
     EXPECT_FALSE(Shown("UI Root/RoomPanel/Seat 3"));
 
     BJSSTGlobal::isDanRenGame = true;

@@ -57,8 +57,12 @@ TEST_F(RaceBoatsTest, TheSpeedFollowsTheDeviceSpeedCappedByMaxSpeed) {
         float moveSpeed;
     };
     const Case cases[] = {
-        {gamekit::CommonGlobal::minSpeed, 1, 0, 0}, {0.005f, 1, 0, 0}, {2.5f, 1, 0, 5},
-        {6, 1, 0, 12},                              {6, 1, 10, 10},    {3, 1.5f, 0, 9},
+        {gamekit::CommonGlobal::minSpeed, 1, 0, 0},
+        {0.005f, 1, 0, 0},
+        {2.5f, 1, 0, 5},
+        {6, 1, 0, 12},
+        {6, 1, 10, 10},
+        {3, 1.5f, 0, 9},
     };
     RaceAlone();
     BJSSTPlayerDRControl& boat = *OwnBoat();
@@ -78,9 +82,9 @@ TEST_F(RaceBoatsTest, EachStrokeIdPlaysItsClipAtItsSpeed) {
         const char* clip;
         float speed;
     };
-    const Case own[] = {{0, "stand", 0.7f},          {1, "double_slow", 1},   {2, "double_slow", 1.2f},
-                        {3, "double_middle", 1},     {4, "double_middle", 1.2f}, {5, "double_fast", 1},
-                        {6, "double_fast", 1.5f},    {2.4f, "double_middle", 1}, {9, "double_fast", 1.5f}};
+    const Case own[] = {{0, "stand", 0.7f},       {1, "double_slow", 1},      {2, "double_slow", 1.2f},
+                        {3, "double_middle", 1},  {4, "double_middle", 1.2f}, {5, "double_fast", 1},
+                        {6, "double_fast", 1.5f}, {2.4f, "double_middle", 1}, {9, "double_fast", 1.5f}};
     RaceAlone();
     BJSSTPlayerDRControl& boat = *OwnBoat();
     for (const Case& c : own) {
@@ -176,12 +180,18 @@ TEST_F(RaceBoatsTest, TheUserRowsTheBoatOfTheSeatByGenderAndTheOthersByModel) {
 }
 
 TEST_F(RaceBoatsTest, AUserBeyondTheSixthSeatRowsNoBoat) {
-    Seat({{1, "a", 0, 1009}, {2, "b", 0, 1009}, {3, "c", 0, 1009}, {4, "d", 0, 1009}, {5, "e", 0, 1009},
-          {6, "f", 0, 1009}, {kOwnId, "小明", 0, 1009}});
+    Seat({{1, "a", 0, 1009},
+          {2, "b", 0, 1009},
+          {3, "c", 0, 1009},
+          {4, "d", 0, 1009},
+          {5, "e", 0, 1009},
+          {6, "f", 0, 1009},
+          {kOwnId, "小明", 0, 1009}});
     EnterRace();
     EXPECT_EQ(OwnBoat(), nullptr);
     EXPECT_EQ(game().gameClient->Player.get(), nullptr);
-    for (std::size_t slot = 0; slot < 6; ++slot) EXPECT_NE(game().gameClient->NetPlayers[slot].get(), nullptr);
+    for (std::size_t slot = 0; slot < 6; ++slot)
+        EXPECT_NE(game().gameClient->NetPlayers[slot].get(), nullptr);
 }
 
 // A remote boat shows up with its first real position while its member races, then closes a fifth

@@ -39,11 +39,15 @@ TEST_F(RaceRankingTest, FartherFirstThenTheEarlierFinisherOtherwiseTheListOrder)
         std::vector<std::int32_t> places;  // by list index
     };
     const std::vector<Case> cases = {
-        {"more metres ahead whatever the times", {{1, "a", 100, 90}, {2, "b", 150, 20}, {3, "c", 120, 0}}, {3, 1, 2}},
+        {"more metres ahead whatever the times",
+         {{1, "a", 100, 90}, {2, "b", 150, 20}, {3, "c", 120, 0}},
+         {3, 1, 2}},
         {"equal positive distances: the earlier finisher", {{1, "a", 500, 120}, {2, "b", 500, 95}}, {2, 1}},
         {"equal distances and times keep the list order", {{1, "a", 500, 95}, {2, "b", 500, 95}}, {1, 2}},
         {"members at 0 m keep the list order", {{1, "a", 0, 30}, {2, "b", 0, 10}, {3, "c", 5, 0}}, {2, 3, 1}},
-        {"two members of one name keep places of their own", {{1, "同名", 80, 0}, {2, "同名", 60, 0}}, {1, 2}},
+        {"two members of one name keep places of their own",
+         {{1, "同名", 80, 0}, {2, "同名", 60, 0}},
+         {1, 2}},
         {"an empty race", {}, {}},
     };
     AppGlobal::userid = "2";
@@ -55,7 +59,8 @@ TEST_F(RaceRankingTest, FartherFirstThenTheEarlierFinisherOtherwiseTheListOrder)
         std::int32_t expectedOwn = 0;
         for (std::size_t i = 0; i < members.size(); ++i) {
             EXPECT_EQ(members[i].rank, c.places[i]) << c.what << ", member " << i;
-            EXPECT_EQ(ranklist[static_cast<std::size_t>(c.places[i] - 1)].userid, members[i].userid) << c.what;
+            EXPECT_EQ(ranklist[static_cast<std::size_t>(c.places[i] - 1)].userid, members[i].userid)
+                << c.what;
             if (members[i].userid == 2)
                 expectedOwn = c.places[i];
         }

@@ -8,8 +8,8 @@
 #include "device/KelvoGlobal.h"
 #include "engine/core/Input.h"
 #include "games/rooms/rowing/BJSSTBarrageCreate.h"
-#include "games/rooms/rowing/BJSSTCreateRoomControl.h"
 #include "games/rooms/rowing/BJSSTButtonSendLike.h"
+#include "games/rooms/rowing/BJSSTCreateRoomControl.h"
 #include "games/rooms/rowing/BJSSTGameClient.h"
 #include "games/rooms/rowing/BJSSTGameControl.h"
 #include "games/rooms/rowing/BJSSTGlobal.h"
@@ -33,7 +33,8 @@ protected:
         auto& members = BJSSTClient::roomplayerList;
         members.clear();
         for (std::size_t i = 0; i < seats.size(); ++i) {
-            BJSSTClientData::BJSSTRoomPlayer member(seats[i].userid, seats[i].name, seats[i].model, seats[i].status);
+            BJSSTClientData::BJSSTRoomPlayer member(seats[i].userid, seats[i].name, seats[i].model,
+                                                    seats[i].status);
             member.index = static_cast<std::int32_t>(i);
             members.push_back(member);
         }
@@ -54,7 +55,8 @@ protected:
         ASSERT_TRUE(StepUntil([client] { return client->connected(); }));
     }
 
-    static void EnterRace(BJSSTGlobal::TargetMode mode = BJSSTGlobal::TargetMode::Distance, int target = 500) {
+    static void EnterRace(BJSSTGlobal::TargetMode mode = BJSSTGlobal::TargetMode::Distance,
+                          int target = 500) {
         BJSSTGlobal::targetMode = mode;
         BJSSTGlobal::targetValue = target;
         Enter(Scenes::kRace);
@@ -106,9 +108,11 @@ protected:
     }
 
     // A rower's boat in its lane at that distance.
-    static void Report(engine::testing::RoomRacePeer& rower, int seat, float metres, std::int32_t stroke = 3) {
+    static void Report(engine::testing::RoomRacePeer& rower, int seat, float metres,
+                       std::int32_t stroke = 3) {
         rower.Send(rooms::RoomRaceRequests::GameData({3.f * static_cast<float>(seat), 0, 2 * metres},
-                                                     engine::Quaternion::identity(), stroke, metres, metres / 20));
+                                                     engine::Quaternion::identity(), stroke, metres,
+                                                     metres / 20));
     }
 };
 

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/anim/Renderer.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Input.h"
 #include "engine/core/Screen.h"
+#include "engine/image/Picture.h"
 #include "engine/render/FrontEnd.h"
 #include "games/rooms/rowing/BJSSTGameControl.h"
 #include "games/rooms/rowing/BJSSTGlobal.h"
@@ -47,6 +49,33 @@ protected:
         return path;
     }
 
+    // Pixels of the last frame near that colour in a box around a screen point (origin bottom left).
+    [[nodiscard]] int PixelsNear(const engine::Vector3& screen, int half, const engine::Color& colour) const {
+        const engine::Picture& frame = *frontEnd->renderer().frame();
+        const engine::Color32 wanted(colour);
+        int found = 0;
+        for (int y = -half; y <= half; ++y)
+            for (int x = -half; x <= half; ++x) {
+                const int px = static_cast<int>(screen.x) + x;
+                const int py = frame.height() - 1 - (static_cast<int>(screen.y) + y);
+                if (px < 0 || py < 0 || px >= frame.width() || py >= frame.height())
+                    continue;
+                const engine::Color32 p = frame.GetPixel(px, py);
+                found += std::abs(p.r - wanted.r) + std::abs(p.g - wanted.g) + std::abs(p.b - wanted.b) < 60
+                             ? 1
+                             : 0;
+            }
+        return found;
+    }
+    // Where an object of the scene lands on the screen.
+    [[nodiscard]] static engine::Vector3 OnScreen(const engine::GameObject& object) {
+        return engine::Camera::main()->WorldToScreenPoint(object.transform().position());
+    }
+    [[nodiscard]] static bool Inside(const engine::Vector3& screen) {
+        return screen.z > 0 && screen.x > 0 && screen.y > 0 && screen.x < engine::Screen::width() &&
+               screen.y < engine::Screen::height();
+    }
+
     std::unique_ptr<engine::FrontEnd> frontEnd;
 };
 
@@ -55,7 +84,8 @@ TEST_F(RoomRaceDrawingTest, TheHallTheRoomAndTheRace) {
     other->Send(rooms::RoomRaceRequests::CreateRoom(1, 10, 0, 6));
     EnterLobby();
     StepSeconds(3.5f);
-    ASSERT_TRUE(StepUntil([] { return BJSSTClient::roomList.size() == 1 && Shown("UI Root/HallPanel/Room 0"); }));
+    ASSERT_TRUE(
+        StepUntil([] { return BJSSTClient::roomList.size() == 1 && Shown("UI Root/HallPanel/Room 0"); }));
     Shoot("hall");
 
     ASSERT_TRUE(Click("UI Root/HallPanel/CreateRoom"));
@@ -70,12 +100,31 @@ TEST_F(RoomRaceDrawingTest, TheHallTheRoomAndTheRace) {
     ASSERT_TRUE(StepUntil([] { return engine::SceneManager::activeSceneName() == Scenes::kRace; }, 10s));
     StepFrames(30);
     Shoot("race_wait");
+    // Before the start every boat shows in its lane with its name over it.
+    for (int seat = 0; seat < 3; ++seat) {
+        const engine::GameObject& boat =
+            *BJSSTGameControl::Instance->gameClient->NetPlayers[static_cast<std::size_t>(seat)];
+        ASSERT_TRUE(boat.activeSelf()) << seat;
+        const engine::GameObject& tag = boat.transform().Find("NameText")->gameObject();
+        EXPECT_TRUE(Inside(OnScreen(tag))) << seat;
+        EXPECT_GT(PixelsNear(OnScreen(tag), 30, engine::Color::white()), 20) << "the name of seat " << seat;
+        const engine::GameObject& hull = boat.transform().Find("Hull")->gameObject();
+        const engine::Color paint = hull.GetComponent<engine::Renderer>()->sharedMaterial()->color;
+        EXPECT_GT(PixelsNear(OnScreen(hull), 40, paint), 10) << "the hull of seat " << seat;
+    }
     ASSERT_TRUE(StepUntil([] { return BJSSTGlobal::gameStart; }, 10s));
     engine::Input::SetKey(engine::KeyCode::Alpha5, true);
     Step();
     engine::Input::SetKey(engine::KeyCode::Alpha5, false);
     StepSeconds(6);
     Shoot("race");
+    // The own boat ahead of the camera, its name, the lanes, and the ranking in the panel.
+    const engine::GameObject& own = BJSSTGameControl::Instance->playerControl->gameObject();
+    EXPECT_TRUE(Inside(OnScreen(own)));
+    EXPECT_GT(
+        PixelsNear(OnScreen(own.transform().Find("NameText")->gameObject()), 40, engine::Color::white()), 50);
+    EXPECT_EQ(Text("UI Root/Rank/Row 0/Name"), "小明");
+    EXPECT_TRUE(At("UI Root/Rank/Row 2/Name")->GetComponent<engine::UILabel>()->isVisible());
 
     // Near the line: the end view opens with the own row first, the others in their places.
     BJSSTGameControl::Instance->playerControl->distance = 499;

@@ -230,10 +230,12 @@ TEST_F(RoomRaceEffectsTest, RaceDataNameAMemberThatHasNoNameYet) {
     EXPECT_EQ(Member(9).username, "阿强");
 
     List({Listed(10, "", 3, 1009)});
-    Deliver(Message(C::EPT_GETROOMPLAYERDATA)
-                .F32(3)
-                .I32(1)
-                .Body(WireBytes().I32(10).Text(u"老李").I32(0).I32(3).I32(1010).Pose(9, 0, 0, 1, 0, 0, 0).I32(0)));
+    Deliver(
+        Message(C::EPT_GETROOMPLAYERDATA)
+            .F32(3)
+            .I32(1)
+            .Body(
+                WireBytes().I32(10).Text(u"老李").I32(0).I32(3).I32(1010).Pose(9, 0, 0, 1, 0, 0, 0).I32(0)));
     EXPECT_EQ(Member(10).username, "老李");
 }
 

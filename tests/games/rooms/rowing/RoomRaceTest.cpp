@@ -28,7 +28,8 @@ protected:
         return Text("UI Root/EndView/Row " + std::to_string(row) + "/" + label);
     }
     static bool RankRowIsOwn(int row) {
-        const auto* label = At("UI Root/Rank/Row " + std::to_string(row) + "/Name")->GetComponent<engine::UILabel>();
+        const auto* label =
+            At("UI Root/Rank/Row " + std::to_string(row) + "/Name")->GetComponent<engine::UILabel>();
         return label->color() == kOwnColour;
     }
     // Steps until a member's reported distance has been merged.
@@ -83,7 +84,8 @@ TEST_F(RoomRaceTest, TheRankingFollowsTheBoatsAndADistanceRaceEndsAtTheTarget) {
     EXPECT_FALSE(RankRowIsOwn(0));
     EXPECT_EQ(game().playerRank, 2);
     StepSeconds(1);
-    EXPECT_NEAR(game().gameClient->NetPlayers[1]->transform().position().z, 40, 0.01f) << "the remote boat glided there";
+    EXPECT_NEAR(game().gameClient->NetPlayers[1]->transform().position().z, 40, 0.01f)
+        << "the remote boat glided there";
 
     Level(6);
     StepSeconds(5);
@@ -215,7 +217,8 @@ TEST_F(RoomRaceTest, AMemberWhoLeavesKeepsItsBoatAsFinished) {
     EXPECT_EQ(BJSSTClient::roomplayerList.size(), 4u);
     StepSeconds(2);
     bool ranked = false;
-    for (int row = 0; row < 4; ++row) ranked = ranked || (Rank(row, "Name") == "阿强" && Rank(row, "Distance") == "10m");
+    for (int row = 0; row < 4; ++row)
+        ranked = ranked || (Rank(row, "Name") == "阿强" && Rank(row, "Distance") == "10m");
     EXPECT_TRUE(ranked) << "it keeps its place by its distance";
 }
 

@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 #include "engine/host/HostBridge.h"
 #include "engine/ui/UIEventSystem.h"
 #include "games/rooms/common/RoomFamily.h"
@@ -56,12 +57,12 @@ protected:
 
     // The family's client template makes clients of that loopback port.
     static void AimClientAt(int port) {
-        engine::Templates::Replace(BJSSTScenes::ClientTemplate(),
-                                   [port](engine::Transform* parent) -> engine::GameObject& {
-                                       engine::GameObject& object = engine::GameObject::Create("Client", parent);
-                                       object.AddComponent<BJSSTClient>().LocalPort = port;
-                                       return object;
-                                   });
+        engine::Templates::Replace(
+            BJSSTScenes::ClientTemplate(), [port](engine::Transform* parent) -> engine::GameObject& {
+                engine::GameObject& object = engine::GameObject::Create("Client", parent);
+                object.AddComponent<BJSSTClient>().LocalPort = port;
+                return object;
+            });
     }
     void TearDown() override {
         RoomRaceClientTest::TearDown();
@@ -77,6 +78,7 @@ protected:
     // The lobby, its client connected to the stand-in.
     void EnterLobby() {
         Enter(Scenes::kLobby);
+        lobbyOpened = engine::Time::time();
         ASSERT_TRUE(StepUntil([] { return BJSSTClient::Instance && BJSSTClient::Instance->connected(); }));
     }
 
@@ -113,6 +115,7 @@ protected:
         return label ? label->text() : "<none>";
     }
 
+    float lobbyOpened = 0;  // the engine time at which the lobby's first frame ran
     engine::testing::TestHttpServer web;
     std::shared_ptr<standins::SimulatedPlugin> plugin;
     // Last, so that it stops before what it logs to goes.
