@@ -6,6 +6,7 @@
 // like toggle in every row. Only the family's scenes source includes this.
 
 #include <string>
+#include <tuple>
 
 #include "app/kit/GenericButtons.h"
 #include "app/kit/ViewBuilder.h"
