@@ -23,8 +23,8 @@ public:
 
     static inline engine::InstanceSlot<SceneControl> Instance;
     // A tip that the lobby shows when it opens next: a race that found no seat for the user leaves
-    // it there on its way back.
-    static inline std::string tipOnReturn;
+    // it there on its way back. Defined, with its reset, where the family instantiates the class.
+    static std::string tipOnReturn;
     static void ResetToDefaults() { tipOnReturn.clear(); }
 
     std::string clientTemplate;  // the template of the client object

@@ -11,6 +11,9 @@
 namespace rooms {
 
 template <class Family>
+std::string SceneControl<Family>::tipOnReturn;
+
+template <class Family>
 void SceneControl<Family>::RegisterMethods(engine::MethodTable& table) {
     engine::Component::RegisterMethods(table);
     table.Add("BackToPlatfrom", &SceneControl::BackToPlatfrom);

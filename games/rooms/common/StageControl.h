@@ -38,7 +38,8 @@ public:
 
     static inline engine::InstanceSlot<StageControl> Instance;
     // Set when the race is left through the game kit's page button: the indicators stay hidden.
-    static inline bool isOver = false;
+    // Defined, with its reset, where the family instantiates the class.
+    static bool isOver;
 
     engine::Ref<engine::UILabel> waitLabel;
     engine::Ref<engine::SmoothFollow> myCamera;  // disabled until the ready step

@@ -19,6 +19,9 @@
 
 namespace rooms {
 
+template <class Family>
+bool StageControl<Family>::isOver = false;
+
 namespace detail {
 
 inline void ShowText(const engine::Ref<engine::UILabel>& label, const std::string& text) {

@@ -27,31 +27,28 @@ protected:
     void SetUp() override {
         RoomSceneTest::SetUp();
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
+    }
+
+    // Draws the next frame at the design size and saves it; the frames between run headless.
+    engine::Picture Shoot(const std::string& name) {
         engine::FrontEndSettings settings;
         settings.openWindow = false;
         std::string error;
-        frontEnd = engine::FrontEnd::Create(settings, error);
-        ASSERT_TRUE(frontEnd) << error;
-    }
-    void TearDown() override {
-        frontEnd.reset();
-        RoomSceneTest::TearDown();
-    }
-
-    // Saves the last frame; returns its path.
-    std::string Shoot(const std::string& name) {
+        std::unique_ptr<engine::FrontEnd> frontEnd = engine::FrontEnd::Create(settings, error);
+        EXPECT_TRUE(frontEnd) << error;
+        if (!frontEnd)
+            return {};
+        Step();
         const char* keep = std::getenv("PELMAR_SCREENSHOTS");
         const std::string folder = keep ? keep : dataFolder();
         std::filesystem::create_directories(folder);
-        const std::string path = folder + "/" + name + ".png";
-        EXPECT_TRUE(frontEnd->SaveScreenshot(path));
-        return path;
+        EXPECT_TRUE(frontEnd->SaveScreenshot(folder + "/" + name + ".png"));
+        return *frontEnd->renderer().frame();
     }
 
-    // Pixels of the last frame near that colour in a box around a screen point (origin bottom left).
-    [[nodiscard]] int PixelsNear(const engine::Vector3& screen, int half, const engine::Color& colour) const {
-        const engine::Picture& frame = *frontEnd->renderer().frame();
+    // Pixels of the frame near that colour in a box around a screen point (origin bottom left).
+    [[nodiscard]] static int PixelsNear(const engine::Picture& frame, const engine::Vector3& screen, int half,
+                                        const engine::Color& colour) {
         const engine::Color32 wanted(colour);
         int found = 0;
         for (int y = -half; y <= half; ++y)
@@ -75,8 +72,6 @@ protected:
         return screen.z > 0 && screen.x > 0 && screen.y > 0 && screen.x < engine::Screen::width() &&
                screen.y < engine::Screen::height();
     }
-
-    std::unique_ptr<engine::FrontEnd> frontEnd;
 };
 
 TEST_F(RoomRaceDrawingTest, TheHallTheRoomAndTheRace) {
@@ -99,7 +94,7 @@ TEST_F(RoomRaceDrawingTest, TheHallTheRoomAndTheRace) {
     ASSERT_TRUE(Click("UI Root/RoomPanel/Start"));
     ASSERT_TRUE(StepUntil([] { return engine::SceneManager::activeSceneName() == Scenes::kRace; }, 10s));
     StepFrames(30);
-    Shoot("race_wait");
+    const engine::Picture waiting = Shoot("race_wait");
     // Before the start every boat shows in its lane with its name over it.
     for (int seat = 0; seat < 3; ++seat) {
         const engine::GameObject& boat =
@@ -107,22 +102,24 @@ TEST_F(RoomRaceDrawingTest, TheHallTheRoomAndTheRace) {
         ASSERT_TRUE(boat.activeSelf()) << seat;
         const engine::GameObject& tag = boat.transform().Find("NameText")->gameObject();
         EXPECT_TRUE(Inside(OnScreen(tag))) << seat;
-        EXPECT_GT(PixelsNear(OnScreen(tag), 30, engine::Color::white()), 20) << "the name of seat " << seat;
+        EXPECT_GT(PixelsNear(waiting, OnScreen(tag), 30, engine::Color::white()), 20)
+            << "the name of seat " << seat;
         const engine::GameObject& hull = boat.transform().Find("Hull")->gameObject();
         const engine::Color paint = hull.GetComponent<engine::Renderer>()->sharedMaterial()->color;
-        EXPECT_GT(PixelsNear(OnScreen(hull), 40, paint), 10) << "the hull of seat " << seat;
+        EXPECT_GT(PixelsNear(waiting, OnScreen(hull), 40, paint), 10) << "the hull of seat " << seat;
     }
     ASSERT_TRUE(StepUntil([] { return BJSSTGlobal::gameStart; }, 10s));
     engine::Input::SetKey(engine::KeyCode::Alpha5, true);
     Step();
     engine::Input::SetKey(engine::KeyCode::Alpha5, false);
     StepSeconds(6);
-    Shoot("race");
+    const engine::Picture racing = Shoot("race");
     // The own boat ahead of the camera, its name, the lanes, and the ranking in the panel.
     const engine::GameObject& own = BJSSTGameControl::Instance->playerControl->gameObject();
     EXPECT_TRUE(Inside(OnScreen(own)));
-    EXPECT_GT(
-        PixelsNear(OnScreen(own.transform().Find("NameText")->gameObject()), 40, engine::Color::white()), 50);
+    EXPECT_GT(PixelsNear(racing, OnScreen(own.transform().Find("NameText")->gameObject()), 40,
+                         engine::Color::white()),
+              50);
     EXPECT_EQ(Text("UI Root/Rank/Row 0/Name"), "小明");
     EXPECT_TRUE(At("UI Root/Rank/Row 2/Name")->GetComponent<engine::UILabel>()->isVisible());
 
