@@ -27,6 +27,15 @@
 #include "device/KelvoGlobal.h"
 #include "engine/core/Loop.h"
 #include "engine/host/HostBridge.h"
+#include "games/rooms/rowing/BJSSTBarrageCreate.h"
+#include "games/rooms/rowing/BJSSTClient.h"
+#include "games/rooms/rowing/BJSSTCreateRoomControl.h"
+#include "games/rooms/rowing/BJSSTGameControl.h"
+#include "games/rooms/rowing/BJSSTGlobal.h"
+#include "games/rooms/rowing/BJSSTHallControl.h"
+#include "games/rooms/rowing/BJSSTRoomControl.h"
+#include "games/rooms/rowing/BJSSTSceneControl.h"
+#include "games/rooms/rowing/BJSSTStageDRControl.h"
 #include "standins/plugin/SimulatedPlugin.h"
 #include "tests/support/EngineTest.h"
 
@@ -95,6 +104,37 @@ std::vector<State> States() {
         Slot("AccountViews::userinfo", AccountViews::userinfo),
         Slot("AccountViews::updateUserinfo", AccountViews::updateUserinfo),
         Slot("AccountViews::hall", AccountViews::hall),
+        {"BJSSTGlobal",
+         [] {
+             rowingrooms::BJSSTGlobal::myRoomInfo.roomid = 12;
+             rowingrooms::BJSSTGlobal::waitlength = 3;
+             rowingrooms::BJSSTGlobal::isDanRenGame = false;
+         },
+         [] {
+             return rowingrooms::BJSSTGlobal::myRoomInfo.roomid == 0 &&
+                    rowingrooms::BJSSTGlobal::waitlength == -1 && rowingrooms::BJSSTGlobal::isDanRenGame;
+         }},
+        {"BJSSTClient lists",
+         [] {
+             rowingrooms::BJSSTClient::roomList.resize(2);
+             rowingrooms::BJSSTClient::roomplayerList.resize(3);
+         },
+         [] {
+             return rowingrooms::BJSSTClient::roomList.empty() &&
+                    rowingrooms::BJSSTClient::roomplayerList.empty();
+         }},
+        {"BJSSTSceneControl::tipOnReturn", [] { rowingrooms::BJSSTSceneControl::tipOnReturn = "tip"; },
+         [] { return rowingrooms::BJSSTSceneControl::tipOnReturn.empty(); }},
+        {"BJSSTStageDRControl::isOver", [] { rowingrooms::BJSSTStageDRControl::isOver = true; },
+         [] { return !rowingrooms::BJSSTStageDRControl::isOver; }},
+        Slot("BJSSTClient::Instance", rowingrooms::BJSSTClient::Instance),
+        Slot("BJSSTSceneControl::Instance", rowingrooms::BJSSTSceneControl::Instance),
+        Slot("BJSSTHallControl::Instance", rowingrooms::BJSSTHallControl::Instance),
+        Slot("BJSSTCreateRoomControl::Instance", rowingrooms::BJSSTCreateRoomControl::Instance),
+        Slot("BJSSTRoomControl::Instance", rowingrooms::BJSSTRoomControl::Instance),
+        Slot("BJSSTGameControl::Instance", rowingrooms::BJSSTGameControl::Instance),
+        Slot("BJSSTStageDRControl::Instance", rowingrooms::BJSSTStageDRControl::Instance),
+        Slot("BJSSTBarrageCreate::Instance", rowingrooms::BJSSTBarrageCreate::Instance),
     };
 }
 

@@ -7,6 +7,7 @@
 #include "app/backend/SessionToken.h"
 #include "app/kit/AppControl.h"
 #include "app/state/AppPrefs.h"
+#include "app/views/AppScene.h"
 #include "apps/scenes/ModeScenes.h"
 #include "apps/scenes/SceneRegistry.h"
 #include "device/KelvoGlobal.h"
@@ -121,7 +122,15 @@ TEST_F(HallTest, EveryModeOfEveryKindLoadsItsSceneAndComesBack) {
         EXPECT_EQ(engine::SceneManager::activeSceneName(), c.scene) << what;
         EXPECT_TRUE(plugin->link().autoScan()) << what;
         EXPECT_EQ(AppGlobal::deviceType, c.kind) << what;
-        engine::Transform* title = engine::GameObject::Find("UI Root")->transform().Find("Title");
+        engine::GameObject* root = engine::GameObject::Find("UI Root");
+        if (!root || !root->GetComponent<ModeScenePlaceholder>()) {
+            // A mode built already has a scene of its own: the application is entered again.
+            ASSERT_TRUE(engine::SceneManager::LoadSceneImmediately(AppScene::kName)) << what;
+            Step();
+            ASSERT_NE(HallControl::Instance.get(), nullptr) << what;
+            continue;
+        }
+        engine::Transform* title = root->transform().Find("Title");
         ASSERT_NE(title, nullptr) << what;
         EXPECT_EQ(title->gameObject().GetComponent<engine::UILabel>()->text(), c.scene) << what;
         ASSERT_TRUE(LeavePlaceholder()) << what;
