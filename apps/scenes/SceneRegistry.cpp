@@ -7,6 +7,8 @@
 #include "apps/scenes/ModeScenes.h"
 #include "apps/scenes/Placeholders.h"
 #include "games/common/KitScenes.h"
+#include "games/solo/select/BoatGameSelectScene.h"
+#include "games/solo/shark/SharkScenes.h"
 
 namespace {
 
@@ -24,5 +26,7 @@ void RegisterApplicationScenes() {
     DeviceTestScenes::Register();
     HttpTestLoader::RegisterScene();
     gamekit::Register();
+    soloselect::Register();
+    shark::Register();
     RegisterPlaceholders();
 }

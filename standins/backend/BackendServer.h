@@ -20,6 +20,7 @@
 #include "standins/backend/BackendContext.h"
 #include "standins/backend/BackendOptions.h"
 #include "standins/backend/Database.h"
+#include "standins/backend/LevelScripts.h"
 #include "standins/backend/PhotoStore.h"
 #include "standins/backend/Router.h"
 #include "standins/backend/StatisticsScripts.h"
@@ -69,6 +70,7 @@ private:
     AccountScripts account_;
     WxScripts wx_;
     StatisticsScripts statistics_;
+    LevelScripts levels_;
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;

@@ -31,8 +31,8 @@ std::string PictureOf(const GameModeButton& button) {
     return button.tweenTarget->GetComponent<engine::UISprite>()->spriteName();
 }
 
-// Clicks the "返回" button of the placeholder scene on screen, runs the switch and the first frame
-// of the application scene (whose controller shows the hall).
+// Clicks the "返回" button of the placeholder scene (or the built scene) on screen, runs the switch
+// and the first frame of the application scene (whose controller shows the hall).
 bool LeavePlaceholder() {
     engine::GameObject* root = engine::GameObject::Find("UI Root");
     engine::Transform* back = root ? root->transform().Find("BackButton") : nullptr;
@@ -121,9 +121,14 @@ TEST_F(HallTest, EveryModeOfEveryKindLoadsItsSceneAndComesBack) {
         EXPECT_EQ(engine::SceneManager::activeSceneName(), c.scene) << what;
         EXPECT_TRUE(plugin->link().autoScan()) << what;
         EXPECT_EQ(AppGlobal::deviceType, c.kind) << what;
-        engine::Transform* title = engine::GameObject::Find("UI Root")->transform().Find("Title");
-        ASSERT_NE(title, nullptr) << what;
-        EXPECT_EQ(title->gameObject().GetComponent<engine::UILabel>()->text(), c.scene) << what;
+        // A scene that a family has built shows its own screen; a stand-in shows the scene's name.
+        engine::GameObject* root = engine::GameObject::Find("UI Root");
+        ASSERT_NE(root, nullptr) << what;
+        if (root->GetComponent<ModeScenePlaceholder>()) {
+            engine::Transform* title = root->transform().Find("Title");
+            ASSERT_NE(title, nullptr) << what;
+            EXPECT_EQ(title->gameObject().GetComponent<engine::UILabel>()->text(), c.scene) << what;
+        }
         ASSERT_TRUE(LeavePlaceholder()) << what;
         ASSERT_NE(HallControl::Instance.get(), nullptr) << what;
         EXPECT_EQ(AppGlobal::deviceType, c.kind) << what;
@@ -133,9 +138,9 @@ TEST_F(HallTest, EveryModeOfEveryKindLoadsItsSceneAndComesBack) {
 TEST_F(HallTest, EscapeInAPlaceholderSceneReturnsToTheApplication) {
     StartHall();
     AppGlobal::deviceType = Kind::Rowing;
-    hall().StartGame(Mode::Single);
+    hall().StartGame(Mode::Multi);
     Step();
-    ASSERT_EQ(engine::SceneManager::activeSceneName(), "BoatGameSceneSelect");
+    ASSERT_EQ(engine::SceneManager::activeSceneName(), "BoatGameDuoRenRoomScene");
     engine::Input::SetKey(engine::KeyCode::Escape, true);
     Step();
     engine::Input::SetKey(engine::KeyCode::Escape, false);

@@ -1,0 +1,17 @@
+#include "games/solo/dragonboat/BLZGlobal.h"
+
+#include "engine/core/Loop.h"
+
+namespace dragonboat {
+namespace {
+
+const engine::ResetHook resetBLZGlobal{&BLZGlobal::ResetToDefaults};
+
+}  // namespace
+
+void BLZGlobal::InitData() {
+    playerDistance.fill(0);
+    playerName.fill("");
+}
+
+}  // namespace dragonboat
