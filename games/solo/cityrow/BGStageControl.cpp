@@ -6,6 +6,9 @@
 #include "games/common/StageEndFlags.h"
 
 namespace cityrow {
+
+bool BGStageControl::isOver = false;
+
 namespace {
 
 const gamekit::StageEndFlag registerIsOver{BGStageControl::isOver};

@@ -14,7 +14,8 @@ public:
     static constexpr solo::RowingStageTable kTable{"城市风光", /*showsResult=*/false};
     static constexpr float kMilestoneMetres = 200;
 
-    static inline bool isOver = false;
+    // The scene is being left; defined beside its reset and registration.
+    static bool isOver;
 
     engine::Ref<engine::GameObject> txBGL;  // the milestone effect
     int count = 0;                          // milestones passed

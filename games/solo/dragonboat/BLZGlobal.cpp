@@ -3,6 +3,10 @@
 #include "engine/core/Loop.h"
 
 namespace dragonboat {
+
+std::array<float, BLZGlobal::playerCount> BLZGlobal::playerDistance{};
+std::array<std::string, BLZGlobal::playerCount> BLZGlobal::playerName{};
+
 namespace {
 
 const engine::ResetHook resetBLZGlobal{&BLZGlobal::ResetToDefaults};

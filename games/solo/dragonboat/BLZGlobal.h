@@ -13,8 +13,9 @@ public:
     static constexpr int playerCount = 3;
     static constexpr int kUserLane = 1;
 
-    static inline std::array<float, playerCount> playerDistance{};
-    static inline std::array<std::string, playerCount> playerName{};
+    // Defined beside their reset, so that a binary that uses them always has it.
+    static std::array<float, playerCount> playerDistance;
+    static std::array<std::string, playerCount> playerName;
 
     // At the stage's set-up: every lane's progress 0 and name "".
     static void InitData();

@@ -6,6 +6,9 @@
 #include "games/solo/dragonboat/BLZGlobal.h"
 
 namespace dragonboat {
+
+bool BLZStageControl::isOver = false;
+
 namespace {
 
 const gamekit::StageEndFlag registerIsOver{BLZStageControl::isOver};

@@ -13,7 +13,8 @@ class BLZStageControl : public solo::RowingStage {
 public:
     static constexpr solo::RowingStageTable kTable{"龙舟竞技", /*showsResult=*/true};
 
-    static inline bool isOver = false;
+    // The result is shown, or the scene is being left; defined beside its reset and registration.
+    static bool isOver;
 
     engine::Ref<engine::GameObject> rank;
     engine::Ref<engine::GameObject> result;

@@ -3,6 +3,13 @@
 #include "engine/core/Loop.h"
 
 namespace shark {
+
+int BSGlobal::selectSceneId = 0;
+int BSGlobal::lockLevel = 0;
+int BSGlobal::saveLockLevel = 0;
+bool BSGlobal::isGetLevel = false;
+bool BSGlobal::isWin = false;
+
 namespace {
 
 const engine::ResetHook resetBSGlobal{&BSGlobal::ResetToDefaults};

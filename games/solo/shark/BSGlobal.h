@@ -10,16 +10,17 @@ public:
     static constexpr int kLevels = 3;
     static constexpr int kHighestLevel = kLevels - 1;
 
+    // Defined beside their reset, so that a binary that uses them always has it.
     // The level being played, 0 to 2.
-    static inline int selectSceneId = 0;
+    static int selectSceneId;
     // The highest open level as the back end reported it: level i is open when i <= lockLevel.
-    static inline int lockLevel = 0;
+    static int lockLevel;
     // The level value sent to the back end after a win.
-    static inline int saveLockLevel = 0;
+    static int saveLockLevel;
     // The back end's answer about the open levels has arrived (also after an error).
-    static inline bool isGetLevel = false;
+    static bool isGetLevel;
     // The last game ended at the finish.
-    static inline bool isWin = false;
+    static bool isWin;
 
     // At every visit of the select scene: the levels come fresh from the back end.
     static void InitSelectData();

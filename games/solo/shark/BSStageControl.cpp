@@ -8,6 +8,9 @@
 #include "games/solo/shark/BSPhp.h"
 
 namespace shark {
+
+bool BSStageControl::isOver = false;
+
 namespace {
 
 const gamekit::StageEndFlag registerIsOver{BSStageControl::isOver};

@@ -14,8 +14,10 @@ class BSStageControl : public solo::RowingStage {
 public:
     static constexpr solo::RowingStageTable kTable{"鲨口脱险", /*showsResult=*/true};
 
-    // The result is shown, or the scene is being left (the kit's page button sets it).
-    static inline bool isOver = false;
+    // The result is shown, or the scene is being left (the kit's page button sets it). Defined
+    // beside its reset and its registration with the page button, so that a binary that uses the
+    // flag always has both.
+    static bool isOver;
 
     engine::Ref<engine::GameObject> smallCamera;
     engine::Ref<engine::GameObject> result;
