@@ -29,6 +29,7 @@ constexpr int kSignFontSize = 180;
 constexpr int kSignsDepth = 5;
 
 const Color kWarningColor{1.f, 0.3f, 0.3f};
+const Color kWarningTint{1.f, 0.6f, 0.6f};
 const Color kWinColor{0.4f, 1.f, 0.5f};
 const Color kHintColor{0.8f, 0.85f, 0.9f};
 
@@ -67,7 +68,7 @@ void ReadyGo(Transform& ui, SharkHud& hud) {
 
 void Notices(Transform& ui, SharkHud& hud) {
     hud.warning = &ViewBuilder::Node("Warning", ui, Vector3(0, 250, 0));
-    ViewBuilder::Sprite(*hud.warning, "warning", 1000, 120, 2).SetColor(kWarningColor);
+    ViewBuilder::Sprite(*hud.warning, "shark_warning", 1000, 120, 2).SetColor(kWarningTint);
     RowingScreenParts::Text(hud.warning->transform(), "Label", "危险！鲨鱼就在身后！", Vector3::zero(), 960,
                             RowingScreenParts::kCaptionFontSize);
     hud.warning->SetActive(false);

@@ -32,7 +32,9 @@ using engine::Quaternion;
 using engine::Transform;
 using engine::Vector3;
 
-constexpr float kGateHeight = 6;
+constexpr float kGateHeight = 3;
+constexpr float kWaterLineSpacing = 30;
+constexpr float kWaterMargin = 60;
 constexpr float kFinishShare = 0.4f;  // of the last stretch, before node 0
 constexpr float kMusicSeconds = 96;
 // The small map in the top-right corner, under the head-up bar, on the landscape canvas.
@@ -43,6 +45,7 @@ const Color kBoatColor{0.95f, 0.55f, 0.2f};
 const Color kWakeColor{0.75f, 0.9f, 1.f};
 const Color kSharkColor{0.55f, 0.62f, 0.72f};
 const Color kFinishColor{0.95f, 0.25f, 0.25f};
+const Color kWaterColor{0.17f, 0.3f, 0.42f};
 
 std::shared_ptr<engine::Material> Paint(const Color& color) {
     auto material = std::make_shared<engine::Material>();
@@ -78,7 +81,7 @@ GameObject& Gate(const std::string& name, Transform* parent, const Vector3& at, 
     gate.transform().SetRotation(facing);
     auto& zone = gate.AddComponent<engine::BoxCollider>();
     zone.SetIsTrigger(true);
-    zone.SetCenter(Vector3(0, kGateHeight / 2 - 1, 0));
+    zone.SetCenter(Vector3(0, kGateHeight / 2 - 1, 0));  // from under the water to above the boat
     zone.SetSize(Vector3(width, kGateHeight, 1));
     return gate;
 }
@@ -121,6 +124,26 @@ void BuildShore(const SharkCourse& course, const std::vector<Vector3>& nodes) {
             bank.transform().SetRotation(Quaternion::LookRotation(along));
         }
     }
+}
+
+// The water's surface as a grid of lines, so that the boat's way over it shows.
+void BuildWater(const std::vector<Vector3>& nodes) {
+    Vector3 low = nodes.front();
+    Vector3 high = nodes.front();
+    for (const Vector3& node : nodes) {
+        low = Vector3::Min(low, node);
+        high = Vector3::Max(high, node);
+    }
+    low = low - Vector3(kWaterMargin, 0, kWaterMargin);
+    high = high + Vector3(kWaterMargin, 0, kWaterMargin);
+    const Vector3 centre = (low + high) * 0.5f;
+    GameObject& water = GameObject::Create("Water");
+    for (float x = low.x; x <= high.x; x += kWaterLineSpacing)
+        Block("Line", &water.transform(), Vector3(x, -0.3f, centre.z), Vector3(0.2f, 0.02f, high.z - low.z),
+              kWaterColor);
+    for (float z = low.z; z <= high.z; z += kWaterLineSpacing)
+        Block("Line", &water.transform(), Vector3(centre.x, -0.3f, z), Vector3(high.x - low.x, 0.02f, 0.2f),
+              kWaterColor);
 }
 
 void BuildFinish(const SharkCourse& course, const std::vector<Vector3>& nodes) {
@@ -212,15 +235,15 @@ void BuildMainCamera(BSBoatControl& boat) {
     GameObject& eye = GameObject::Create("Main Camera");
     eye.SetTag("MainCamera");
     const Transform& t = boat.transform();
-    eye.transform().SetPosition(t.position() - t.forward() * 18 + Vector3(0, 8, 0));
+    eye.transform().SetPosition(t.position() - t.forward() * 20 + Vector3(0, 9, 0));
     eye.transform().LookAt(t);
     auto& camera = eye.AddComponent<engine::Camera>();
     camera.SetFarClipPlane(1500);
     camera.SetCullingMask(~engine::LayerMask::GetMask({"MiniMap"}));
     auto& follow = eye.AddComponent<engine::SmoothFollow>();
     follow.SetTarget(&boat.transform());
-    follow.SetDistance(18);
-    follow.SetHeight(8);
+    follow.SetDistance(20);
+    follow.SetHeight(9);
 }
 
 // Looks straight down on the whole course, from high enough that it fills the map.
@@ -265,6 +288,7 @@ GameObject& BuildAudios() {
 SharkWorld SharkWorld::Build(const SharkCourse& course) {
     const std::vector<Vector3> nodes = CourseNodes(course);
     Transform& path = BuildPath(course, nodes);
+    BuildWater(nodes);
     BuildShore(course, nodes);
     BuildFinish(course, nodes);
     const float markerSize = course.radius / 10;
