@@ -22,8 +22,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Loop.h"
+#include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/host/HostBridge.h"
+#include "engine/ui/UIEventSystem.h"
 #include "standins/plugin/SimulatedPlugin.h"
 #include "tests/support/EngineTest.h"
 
@@ -83,6 +85,31 @@ protected:
                 return KelvoGlobal::connect;
             },
             600);
+    }
+
+    // An object of the running scene by name, or by the path "Name/Child/...", shown or hidden (a
+    // failure when there is none).
+    [[nodiscard]] static engine::GameObject* Named(const std::string& path) {
+        const std::size_t slash = path.find('/');
+        const std::string first = path.substr(0, slash);
+        for (const auto& object : engine::Runtime::Get().objects()) {
+            if (object->name() != first || object->destroyRequested())
+                continue;
+            if (slash == std::string::npos)
+                return object.get();
+            if (engine::Transform* below = object->transform().Find(path.substr(slash + 1)))
+                return &below->gameObject();
+        }
+        ADD_FAILURE() << "no object " << path;
+        return nullptr;
+    }
+    [[nodiscard]] static bool Shown(const std::string& path) {
+        const engine::GameObject* object = Named(path);
+        return object && object->activeInHierarchy();
+    }
+    static bool Click(const std::string& path) {
+        engine::GameObject* object = Named(path);
+        return object && engine::UIEventSystem::Click(*object);
     }
 
     // One frame with the key held, then one with it released.
