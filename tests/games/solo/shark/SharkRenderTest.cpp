@@ -67,7 +67,8 @@ protected:
     [[nodiscard]] engine::Rect Everything() const {
         return engine::Rect(0, 0, static_cast<float>(Frame().width()), static_cast<float>(Frame().height()));
     }
-    // Keeps the frame as a PNG in the test's folder, for a person to look at.
+    // Writes the frame as the run's screenshot does (into the test's folder, which goes with the
+    // test; copy it elsewhere to look at it).
     void Keep(const std::string& name) const {
         EXPECT_TRUE(frontEnd_->SaveScreenshot(dataFolder() + "/" + name + ".png"));
     }
