@@ -291,7 +291,7 @@ SharkWorld SharkWorld::Build(const SharkCourse& course) {
     BuildWater(nodes);
     BuildShore(course, nodes);
     BuildFinish(course, nodes);
-    const float markerSize = course.radius / 10;
+    const float markerSize = course.radius / 6;  // a marker the small map shows a few pixels wide
     SharkWorld world;
     world.boat = &BuildBoat(nodes, path, markerSize);
     world.shark = &BuildShark(course, nodes, *world.boat, markerSize);
