@@ -9,6 +9,8 @@
 #include "community/records/RecordsScenes.h"
 #include "games/common/KitScenes.h"
 #include "games/rooms/rowing/BJSSTScenes.h"
+#include "games/solo/select/BoatGameSelectScene.h"
+#include "games/solo/shark/SharkScenes.h"
 
 namespace {
 
@@ -28,5 +30,7 @@ void RegisterApplicationScenes() {
     gamekit::Register();
     community::Register();
     rowingrooms::Register();
+    soloselect::Register();
+    shark::Register();
     RegisterPlaceholders();
 }

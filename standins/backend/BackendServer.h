@@ -24,6 +24,7 @@
 #include "standins/backend/BackendOptions.h"
 #include "standins/backend/CommunityScripts.h"
 #include "standins/backend/Database.h"
+#include "standins/backend/LevelScripts.h"
 #include "standins/backend/LogQueue.h"
 #include "standins/backend/PhotoStore.h"
 #include "standins/backend/Router.h"
@@ -83,6 +84,7 @@ private:
     WxScripts wx_;
     StatisticsScripts statistics_;
     CommunityScripts community_;
+    LevelScripts levels_;
 
     std::unique_ptr<PollingHttpServer> server_;
     std::thread thread_;

@@ -36,6 +36,12 @@
 #include "games/rooms/rowing/BJSSTRoomControl.h"
 #include "games/rooms/rowing/BJSSTSceneControl.h"
 #include "games/rooms/rowing/BJSSTStageDRControl.h"
+#include "games/solo/cityrow/BGStageControl.h"
+#include "games/solo/dragonboat/BLZGlobal.h"
+#include "games/solo/dragonboat/BLZStageControl.h"
+#include "games/solo/shark/BSGlobal.h"
+#include "games/solo/shark/BSPhp.h"
+#include "games/solo/shark/BSStageControl.h"
 #include "standins/plugin/SimulatedPlugin.h"
 #include "tests/support/EngineTest.h"
 
@@ -89,6 +95,39 @@ std::vector<State> States() {
         {"PetControl::sayHi", [] { PetControl::sayHi = false; }, [] { return PetControl::sayHi; }},
         {"AppUrl", [] { AppUrl::Fill("http://127.0.0.1:1"); },
          [] { return AppUrl::saveStatisticsUrl.empty(); }},
+        {"BSGlobal",
+         [] {
+             shark::BSGlobal::selectSceneId = 2;
+             shark::BSGlobal::lockLevel = 1;
+             shark::BSGlobal::saveLockLevel = 2;
+             shark::BSGlobal::isGetLevel = true;
+             shark::BSGlobal::isWin = true;
+         },
+         [] {
+             return shark::BSGlobal::selectSceneId == 0 && shark::BSGlobal::lockLevel == 0 &&
+                    shark::BSGlobal::saveLockLevel == 0 && !shark::BSGlobal::isGetLevel &&
+                    !shark::BSGlobal::isWin;
+         }},
+        {"BLZGlobal",
+         [] {
+             dragonboat::BLZGlobal::playerDistance[1] = 40;
+             dragonboat::BLZGlobal::playerName[0] = "龙舟";
+         },
+         [] {
+             return dragonboat::BLZGlobal::playerDistance[1] == 0 &&
+                    dragonboat::BLZGlobal::playerName[0].empty();
+         }},
+        {"rowing stages' isOver",
+         [] {
+             shark::BSStageControl::isOver = true;
+             dragonboat::BLZStageControl::isOver = true;
+             cityrow::BGStageControl::isOver = true;
+         },
+         [] {
+             return !shark::BSStageControl::isOver && !dragonboat::BLZStageControl::isOver &&
+                    !cityrow::BGStageControl::isOver;
+         }},
+        Slot("BSPhp::Instance", shark::BSPhp::Instance),
         Slot("AppControl::Instance", AppControl::Instance),
         Slot("TipsControl::Instance", TipsControl::Instance),
         Slot("Capture::Instance", Capture::Instance),

@@ -32,8 +32,8 @@ std::string PictureOf(const GameModeButton& button) {
     return button.tweenTarget->GetComponent<engine::UISprite>()->spriteName();
 }
 
-// Clicks the "返回" button of the placeholder scene on screen, runs the switch and the first frame
-// of the application scene (whose controller shows the hall).
+// Clicks the "返回" button of the placeholder scene (or the built scene) on screen, runs the switch
+// and the first frame of the application scene (whose controller shows the hall).
 bool LeavePlaceholder() {
     engine::GameObject* root = engine::GameObject::Find("UI Root");
     engine::Transform* back = root ? root->transform().Find("BackButton") : nullptr;
@@ -141,10 +141,14 @@ TEST_F(HallTest, EveryModeOfEveryKindLoadsItsSceneAndComesBack) {
 
 TEST_F(HallTest, EscapeInAPlaceholderSceneReturnsToTheApplication) {
     StartHall();
+    // Every mode may have its own scene by now: one of them is given back its stand-in.
+    engine::SceneManager::Replace("BoatGameDuoRenRoomScene", [] {
+        engine::GameObject::Create("UI Root").AddComponent<ModeScenePlaceholder>();
+    });
     AppGlobal::deviceType = Kind::Rowing;
-    hall().StartGame(Mode::Single);
+    hall().StartGame(Mode::Multi);
     Step();
-    ASSERT_EQ(engine::SceneManager::activeSceneName(), "BoatGameSceneSelect");
+    ASSERT_EQ(engine::SceneManager::activeSceneName(), "BoatGameDuoRenRoomScene");
     engine::Input::SetKey(engine::KeyCode::Escape, true);
     Step();
     engine::Input::SetKey(engine::KeyCode::Escape, false);
