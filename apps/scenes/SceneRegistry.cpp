@@ -7,6 +7,8 @@
 #include "apps/scenes/ModeScenes.h"
 #include "apps/scenes/Placeholders.h"
 #include "games/common/KitScenes.h"
+#include "training/classes/ClassScenes.h"
+#include "training/free/FreeScenes.h"
 
 namespace {
 
@@ -24,5 +26,7 @@ void RegisterApplicationScenes() {
     DeviceTestScenes::Register();
     HttpTestLoader::RegisterScene();
     gamekit::Register();
+    classes::Register();
+    freetraining::Register();
     RegisterPlaceholders();
 }

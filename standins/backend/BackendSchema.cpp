@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "standins/backend/ClassRecordTable.h"
 #include "standins/backend/SessionTokens.h"
 #include "standins/backend/SmsOutbox.h"
 #include "standins/backend/StatisticsTable.h"
@@ -12,8 +13,9 @@ namespace standins::backend {
 
 std::span<const std::string_view> BackendSchema::All() {
     // Tables that others refer to come first.
-    static const std::array schema = {UserTable::kSchema, SessionTokens::kSchema, SmsOutbox::kSchema,
-                                      WxGrants::kSchema, StatisticsTable::kSchema};
+    static const std::array schema = {UserTable::kSchema,       SessionTokens::kSchema,
+                                      SmsOutbox::kSchema,       WxGrants::kSchema,
+                                      StatisticsTable::kSchema, ClassRecordTable::kSchema};
     return schema;
 }
 

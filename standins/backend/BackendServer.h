@@ -19,6 +19,7 @@
 #include "standins/backend/AccountScripts.h"
 #include "standins/backend/BackendContext.h"
 #include "standins/backend/BackendOptions.h"
+#include "standins/backend/ClassRecordScripts.h"
 #include "standins/backend/Database.h"
 #include "standins/backend/PhotoStore.h"
 #include "standins/backend/Router.h"
@@ -69,6 +70,7 @@ private:
     AccountScripts account_;
     WxScripts wx_;
     StatisticsScripts statistics_;
+    ClassRecordScripts classRecords_;
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
