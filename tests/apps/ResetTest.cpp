@@ -29,6 +29,9 @@
 #include "engine/host/HostBridge.h"
 #include "standins/plugin/SimulatedPlugin.h"
 #include "tests/support/EngineTest.h"
+#include "training/classes/ClassGetData.h"
+#include "training/classes/ClassGlobal.h"
+#include "training/classes/ClassPhp.h"
 
 namespace {
 
@@ -42,6 +45,23 @@ struct State {
 template <class T>
 State Slot(const char* name, engine::InstanceSlot<T>& slot) {
     return {name, [&slot] { slot.Set(reinterpret_cast<T*>(alignof(T))); }, [&slot] { return !slot; }};
+}
+
+// The state of a class family: the chosen class, its tables, its samples and the record paging.
+template <class Global>
+State ClassGlobalState(const char* name) {
+    return {name,
+            [] {
+                Global::classLevel = 4;
+                Global::classTime[0] = {10};
+                Global::heartList = {120};
+                Global::startRecord = 15;
+                Global::recordUser = "42";
+            },
+            [] {
+                return Global::classLevel == 0 && Global::classTime[0].size() == 7 &&
+                       Global::heartList.empty() && Global::startRecord == 0 && Global::recordUser.empty();
+            }};
 }
 
 std::vector<State> States() {
@@ -80,6 +100,8 @@ std::vector<State> States() {
         {"PetControl::sayHi", [] { PetControl::sayHi = false; }, [] { return PetControl::sayHi; }},
         {"AppUrl", [] { AppUrl::Fill("http://127.0.0.1:1"); },
          [] { return AppUrl::saveStatisticsUrl.empty(); }},
+        ClassGlobalState<classes::BikeClassGlobal>("BikeClassGlobal"),
+        ClassGlobalState<classes::SkiClassGlobal>("SkiClassGlobal"),
         Slot("AppControl::Instance", AppControl::Instance),
         Slot("TipsControl::Instance", TipsControl::Instance),
         Slot("Capture::Instance", Capture::Instance),
@@ -95,6 +117,10 @@ std::vector<State> States() {
         Slot("AccountViews::userinfo", AccountViews::userinfo),
         Slot("AccountViews::updateUserinfo", AccountViews::updateUserinfo),
         Slot("AccountViews::hall", AccountViews::hall),
+        Slot("BikeClassPhp::Instance", classes::BikeClassPhp::Instance),
+        Slot("SkiClassPhp::Instance", classes::SkiClassPhp::Instance),
+        Slot("BikeClassGetData::Instance", classes::BikeClassGetData::Instance),
+        Slot("SkiClassGetData::Instance", classes::SkiClassGetData::Instance),
     };
 }
 

@@ -12,6 +12,7 @@
 #include "engine/text/NumberFormat.h"
 #include "games/common/CommonGlobal.h"
 #include "training/classes/ClassGlobal.h"
+#include "training/classes/IndexedName.h"
 
 namespace classes {
 namespace {
@@ -20,10 +21,6 @@ using gamekit::CommonGlobal;
 
 const engine::Color kCurrentSegment{1, 1, 1, 1};
 const engine::Color kPastSegment{0.5294118f, 0.5294118f, 0.5294118f, 1};
-
-std::string Indexed(const char* name, int index) {
-    return std::string(name) + " (" + std::to_string(index) + ")";
-}
 
 void SetText(const engine::Ref<engine::UILabel>& label, std::string text) {
     if (label)
@@ -82,7 +79,7 @@ void ClassControl<Family>::BuildSegments(int level) {
     bikeClassList.clear();
     for (std::size_t i = 0; i < count; ++i) {
         bikeClassList.push_back({speeds[i], ends[i], levels[i]});
-        engine::Transform* label = labels ? labels->Find(Indexed("Label", static_cast<int>(i))) : nullptr;
+        engine::Transform* label = labels ? labels->Find(IndexedName("Label", static_cast<int>(i))) : nullptr;
         if (auto* text = label ? label->gameObject().GetComponent<engine::UILabel>() : nullptr)
             text->SetText(std::to_string(levels[i]));
     }
@@ -98,7 +95,7 @@ void ClassControl<Family>::CollectIcons(int level) {
         engine::GameObject& strip = *speedTable[static_cast<std::size_t>(level)];
         strip.SetActive(true);
         for (int i = 0; i < strip.transform().childCount(); ++i) {
-            engine::Transform* icon = strip.transform().Find(Indexed("Sprite", i));
+            engine::Transform* icon = strip.transform().Find(IndexedName("Sprite", i));
             icons_.push_back(icon ? &icon->gameObject() : nullptr);
         }
     }
@@ -107,7 +104,7 @@ void ClassControl<Family>::CollectIcons(int level) {
     engine::GameObject& table = *resistanceTable.front();
     table.SetActive(true);
     for (std::size_t i = 0; i < bikeClassList.size(); ++i) {
-        engine::Transform* label = table.transform().Find(Indexed("Label", static_cast<int>(i)));
+        engine::Transform* label = table.transform().Find(IndexedName("Label", static_cast<int>(i)));
         resistanceLabels_.push_back(label ? label->gameObject().GetComponent<engine::UILabel>() : nullptr);
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/text/TimeFormat.h"
 #include "engine/ui/UISprite.h"
+#include "training/classes/IndexedName.h"
 
 namespace classes {
 
@@ -31,7 +32,7 @@ void ClassCurvesPanel::ShowTicks(int step) const {
         return;
     const engine::Transform& ticks = labelXDate->transform();
     for (int i = 1; i < ticks.childCount(); ++i) {
-        engine::Transform* tick = ticks.Find("Label (" + std::to_string(i) + ")");
+        engine::Transform* tick = ticks.Find(IndexedName("Label", i));
         if (auto* label = tick ? tick->gameObject().GetComponent<engine::UILabel>() : nullptr)
             label->SetText(engine::text::MinutesSeconds(static_cast<float>(i * step)));
     }

@@ -10,6 +10,7 @@
 #include "training/classes/ClassRunButtons.h"
 #include "training/classes/ClassScreenFit.h"
 #include "training/classes/ClassScreens.h"
+#include "training/classes/IndexedName.h"
 
 namespace classes::screens {
 namespace {
@@ -58,13 +59,14 @@ void PanelButtons(engine::Transform& panel, engine::GameObject& powerPanel, engi
                                       engine::KeyCode::RightArrow, "tab_heart1")
                       .AddComponent<ClassButtonHeart>();
     power.btnHeart = &heart;
+    // A button shows itself by nameShow and its partner by nameHide.
     power.nameShow = "tab_power";
-    power.nameHide = "tab_power1";
+    power.nameHide = "tab_heart1";
     power.tableShow = &powerPanel;
     power.tableHide = &heartPanel;
     heart.btnHeart = &power;
     heart.nameShow = "tab_heart";
-    heart.nameHide = "tab_heart1";
+    heart.nameHide = "tab_power1";
     heart.tableShow = &heartPanel;
     heart.tableHide = &powerPanel;
     heart.isEnable = true;  // the power panel shows first
@@ -73,7 +75,7 @@ void PanelButtons(engine::Transform& panel, engine::GameObject& powerPanel, engi
 void Ticks(engine::Transform& panel, ClassCurvesPanel& view, float y) {
     engine::GameObject& row = ViewBuilder::Node("LabelXDate", panel, Vector3(0, y, 0));
     for (int i = 0; i < kTicks; ++i)
-        ScreenParts::Text(row.transform(), "Label (" + std::to_string(i) + ")", i == 0 ? "00:00" : "",
+        ScreenParts::Text(row.transform(), IndexedName("Label", i), i == 0 ? "00:00" : "",
                           Vector3(-kTickSpacing * 5 + kTickSpacing * static_cast<float>(i), 0, 0),
                           static_cast<int>(kTickSpacing), kTickSize);
     view.labelXDate = &row;

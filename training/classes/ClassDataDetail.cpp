@@ -34,8 +34,8 @@ template <class Family>
 void ClassDataDetail<Family>::OnEnable() {
     using Global = ClassGlobal<Family>;
     if (Global::recordid < 0 || Global::recordid >= static_cast<int>(Global::recordList.size())) {
-        engine::Log::Error("classes", std::string(Family::kName) + "DataDetail: record " +
-                                          std::to_string(Global::recordid) + " is not on the shown page");
+        engine::Log::Warning("classes", std::string(Family::kName) + "DataDetail: record " +
+                                            std::to_string(Global::recordid) + " is not on the shown page");
         return;
     }
     const ClassTrainingRecord& record = Global::recordList[static_cast<std::size_t>(Global::recordid)];

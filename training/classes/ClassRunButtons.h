@@ -102,7 +102,8 @@ public:
 };
 
 // One of a pair of buttons that shows its table in place of the partner's (not tied to the class
-// flags): only the button that is enabled acts, and then the partner becomes the enabled one.
+// flags): only the button that is enabled acts; it then shows itself by `nameShow` and its partner
+// by `nameHide`, and the partner becomes the enabled one.
 class ClassButtonHeart : public gamekit::SceneButton {
 public:
     engine::Ref<ClassButtonHeart> btnHeart;

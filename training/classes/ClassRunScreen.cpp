@@ -22,6 +22,7 @@
 #include "training/classes/ClassResult.h"
 #include "training/classes/ClassRunButtons.h"
 #include "training/classes/ClassScreens.h"
+#include "training/classes/IndexedName.h"
 
 namespace classes::screens {
 namespace {
@@ -66,10 +67,6 @@ constexpr Clip kUnfinishedClip{"ClassVoiceUnfinish", 3, "课程未完成，下�
 constexpr Clip kCountDownClip{"ClassVoiceCountDown", 4, "课程即将开始，请做好准备"};
 constexpr float kStartClipSeconds = 6;
 constexpr float kMusicSeconds = 240;
-
-std::string Indexed(const char* name, int index) {
-    return std::string(name) + " (" + std::to_string(index) + ")";
-}
 
 engine::AudioSource& Music(engine::Transform& ui) {
     engine::GameObject& object = engine::GameObject::Create("ClassMusic", &ui);
@@ -161,11 +158,12 @@ float IconX(int index, int count) {
 
 // The strip of one class level: an icon per segment with the segment's target speed.
 engine::GameObject& SpeedStrip(engine::Transform& table, const std::vector<float>& speeds, int level) {
-    engine::GameObject& strip = ViewBuilder::Node(Indexed("SpeedTable", level), table, Vector3(0, 450, 0));
+    engine::GameObject& strip =
+        ViewBuilder::Node(IndexedName("SpeedTable", level), table, Vector3(0, 450, 0));
     const int count = static_cast<int>(speeds.size());
     const int width = kStripWidth / count - kIconGap;
     for (int i = 0; i < count; ++i) {
-        engine::UISprite& icon = ScreenParts::Box(strip.transform(), Indexed("Sprite", i), "segment_bg",
+        engine::UISprite& icon = ScreenParts::Box(strip.transform(), IndexedName("Sprite", i), "segment_bg",
                                                   Vector3(IconX(i, count), 0, 0), width, kIconHeight);
         engine::UISprite& front = ScreenParts::Box(icon.transform(), "SpriteFront", "segment_front",
                                                    Vector3::zero(), width, kIconHeight, 2);
@@ -191,7 +189,7 @@ void Segments(engine::Transform& table, ClassControl<Family>& control, int level
     engine::GameObject& levels = ViewBuilder::Node("ResistanceTable", table, Vector3(0, 350, 0));
     const int count = static_cast<int>(Global::classResistance[static_cast<std::size_t>(level)].size());
     for (int i = 0; i < count; ++i)
-        ScreenParts::Text(levels.transform(), Indexed("Label", i), "", Vector3(IconX(i, count), 0, 0),
+        ScreenParts::Text(levels.transform(), IndexedName("Label", i), "", Vector3(IconX(i, count), 0, 0),
                           kStripWidth / count, ScreenParts::kBodySize)
             .SetColor(kComingSegment);
     levels.SetActive(false);
@@ -272,7 +270,7 @@ engine::GameObject& ChartArea(engine::Transform& table, engine::Transform& ui, e
     const std::array<KeyCode, 2> keys = {KeyCode::LeftArrow, KeyCode::RightArrow};
     std::vector<ClassButtonTab*> tabs;
     for (int i = 0; i < 2; ++i)
-        tabs.push_back(&ScreenParts::Button(area.transform(), Indexed("Tab", i), captions[i],
+        tabs.push_back(&ScreenParts::Button(area.transform(), IndexedName("Tab", i), captions[i],
                                             Vector3(i == 0 ? -250.f : 250.f, -210, 0), 440, 80, keys[i],
                                             i == 0 ? "tab_power" : "tab_heart1")
                             .AddComponent<ClassButtonTab>());
@@ -306,7 +304,7 @@ engine::GameObject& CountDown(engine::Transform& ui, engine::GameObject& liveTab
     countDown.startVoice = voices.countDown;
     for (int i = 0; i < 2; ++i) {
         engine::UISprite& ring =
-            ScreenParts::Box(overlay.transform(), Indexed("Ring", i), i == 0 ? "ring1" : "quan1",
+            ScreenParts::Box(overlay.transform(), IndexedName("Ring", i), i == 0 ? "ring1" : "quan1",
                              Vector3::zero(), 520 - 90 * i, 520 - 90 * i, 1 + i);
         ring.gameObject().AddComponent<gamekit::CommonTimedRotate>().z = i == 0 ? 90.f : -120.f;
         ring.gameObject().SetActive(false);
@@ -314,7 +312,7 @@ engine::GameObject& CountDown(engine::Transform& ui, engine::GameObject& liveTab
     }
     for (int number = 0; number <= 3; ++number) {
         engine::UILabel& label =
-            ScreenParts::Text(overlay.transform(), Indexed("Number", number),
+            ScreenParts::Text(overlay.transform(), IndexedName("Number", number),
                               number == 0 ? "开始" : std::to_string(number), Vector3::zero(), 600, 200, 5);
         label.gameObject().SetActive(false);
         countDown.labelNumber.push_back(&label.gameObject());

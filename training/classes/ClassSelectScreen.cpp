@@ -12,6 +12,7 @@
 #include "training/classes/ClassPhp.h"
 #include "training/classes/ClassRecordButtons.h"
 #include "training/classes/ClassScreens.h"
+#include "training/classes/IndexedName.h"
 
 namespace classes::screens {
 namespace {
@@ -66,8 +67,8 @@ engine::GameObject& Classes(engine::Transform& ui) {
 template <class Family>
 engine::GameObject& RecordRow(engine::Transform& list, int row, engine::GameObject& detail,
                               engine::GameObject& listPanel) {
-    engine::GameObject& object = ViewBuilder::Node("Row (" + std::to_string(row) + ")", list,
-                                                   Vector3(0, 560 - 200 * static_cast<float>(row), 0));
+    engine::GameObject& object =
+        ViewBuilder::Node(IndexedName("Row", row), list, Vector3(0, 560 - 200 * static_cast<float>(row), 0));
     engine::GameObject& background = ScreenParts::Button(object.transform(), "SpriteBg", "", Vector3::zero(),
                                                          960, 170, DigitKey(row), "record_row");
     auto& select = background.AddComponent<ClassButtonSelectRecord<Family>>();

@@ -32,11 +32,14 @@ struct MachineOf<classes::BikeFamily> {
     static constexpr standins::SimMachineKind kKind = standins::SimMachineKind::Bicycle;
     static constexpr const char* kDeviceType = "Bicycle";
     static constexpr const char* kRecordKind = "Bike";
+    static constexpr float kFrame = 0.25f;
     // The machine's own speed report (speed signal 2), exact at every frame.
     static void Ride(standins::SimulatedPlugin& plugin, float kmh) {
         plugin.bicycle().SetReportsSpeed(true);
         plugin.bicycle().SetWheelSpeed(kmh / 3.6f);
     }
+    static void RideSlow(standins::SimulatedPlugin& plugin) { Ride(plugin, 5); }
+    static void RideFast(standins::SimulatedPlugin& plugin) { Ride(plugin, 30); }
     static void SetHeartRate(standins::SimulatedPlugin& plugin, int bpm) {
         plugin.bicycle().SetHeartRate(bpm);
     }
@@ -49,12 +52,27 @@ struct MachineOf<classes::SkiFamily> {
     static constexpr standins::SimMachineKind kKind = standins::SimMachineKind::SkiMachine;
     static constexpr const char* kDeviceType = "SkiMachine";
     static constexpr const char* kRecordKind = "Ski";
-    // Pedal presses at a cadence; the ski machine's speed follows from their period.
+    // Short enough that every pedal press is seen held and released.
+    static constexpr float kFrame = 0.125f;
+    // Pedal presses at a cadence; the ski machine's speed follows from their period (100 a
+    // minute: about 20 km/h).
     static void Ride(standins::SimulatedPlugin& plugin, float pressesPerMinute) {
         plugin.ski().SetCadence(pressesPerMinute);
     }
+    static void RideSlow(standins::SimulatedPlugin& plugin) { Ride(plugin, 0); }
+    static void RideFast(standins::SimulatedPlugin& plugin) { Ride(plugin, 100); }
     static void SetHeartRate(standins::SimulatedPlugin& plugin, int bpm) { plugin.ski().SetHeartRate(bpm); }
     static int Resistance(standins::SimulatedPlugin& plugin) { return plugin.ski().resistance(); }
+};
+
+using Families = ::testing::Types<classes::BikeFamily, classes::SkiFamily>;
+
+class FamilyNames {
+public:
+    template <class Family>
+    static std::string GetName(int) {
+        return Family::kName;
+    }
 };
 
 class ClassTest : public engine::testing::EngineTest {

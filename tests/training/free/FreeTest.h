@@ -17,10 +17,13 @@
 namespace freetest {
 
 class FreeTest : public engine::testing::EngineTest {
-protected:
-    static constexpr float kFrame = 0.25f;
+public:
     static constexpr const char* kBicycle = "C4:7F:51:00:00:02";
     static constexpr const char* kSkiMachine = "C4:7F:51:00:00:04";
+
+protected:
+    // Short enough that every pedal press of the ski machine is seen held and released.
+    static constexpr float kFrame = 0.125f;
 
     void SetUp() override;
     void TearDown() override;
