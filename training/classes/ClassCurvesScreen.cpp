@@ -32,9 +32,14 @@ const std::array<engine::Color, ClassCurvesPanel::kZones> kZoneColours = {
     engine::Color(0.9f, 0.8f, 0.2f, 1), engine::Color(0.3f, 0.75f, 0.35f, 1),
     engine::Color(0.3f, 0.55f, 0.9f, 1)};
 
-engine::LineChart& Chart(engine::Transform& panel, const std::string& name, float y, int height) {
+// A chart with the name of its curve in its top right corner.
+engine::LineChart& Chart(engine::Transform& panel, const std::string& name, const std::string& curve, float y,
+                         int height) {
     engine::GameObject& object = ViewBuilder::Node(name, panel, Vector3(0, y, 0));
     ViewBuilder::Sprite(object, "chart_bg", kChartWidth, height, 2);
+    ScreenParts::Text(object.transform(), "Curve", curve,
+                      Vector3(kChartWidth / 2 - 160, static_cast<float>(height) / 2 - 35, 0), 300,
+                      ScreenParts::kSmallSize, 4);
     return object.AddComponent<engine::LineChart>();
 }
 
@@ -106,9 +111,9 @@ engine::GameObject& Backdrop(engine::Transform& parent, const std::string& sprit
 void CurvesArea(engine::Transform& panel, ClassCurvesPanel& view, float y) {
     Rider(panel, view, y + 330);
     engine::GameObject& powerPanel = ViewBuilder::Node("PowerPanel", panel, Vector3(0, y - 180, 0));
-    view.powerChart = &Chart(powerPanel.transform(), "PowerChart", 0, 600);
+    view.powerChart = &Chart(powerPanel.transform(), "PowerChart", "功率 W", 0, 600);
     engine::GameObject& heartPanel = ViewBuilder::Node("HeartPanel", panel, Vector3(0, y - 180, 0));
-    view.heartChart = &Chart(heartPanel.transform(), "HeartChart", 120, 360);
+    view.heartChart = &Chart(heartPanel.transform(), "HeartChart", "心率 bpm", 120, 360);
     engine::GameObject& bars =
         ViewBuilder::Node("RangeParent", heartPanel.transform(), Vector3(-487, -290, 0));
     bars.transform().SetLocalScale(Vector3(kBarRowScale, 1, 1));
