@@ -11,6 +11,8 @@
 #include "games/rooms/rowing/BJSSTScenes.h"
 #include "games/solo/select/BoatGameSelectScene.h"
 #include "games/solo/shark/SharkScenes.h"
+#include "training/classes/ClassScenes.h"
+#include "training/free/FreeScenes.h"
 
 namespace {
 
@@ -32,5 +34,7 @@ void RegisterApplicationScenes() {
     rowingrooms::Register();
     soloselect::Register();
     shark::Register();
+    classes::Register();
+    freetraining::Register();
     RegisterPlaceholders();
 }

@@ -4,6 +4,7 @@
 
 #include "standins/backend/ArticleTable.h"
 #include "standins/backend/CircleTable.h"
+#include "standins/backend/ClassRecordTable.h"
 #include "standins/backend/LevelTable.h"
 #include "standins/backend/NoticeTables.h"
 #include "standins/backend/SessionTokens.h"
@@ -23,7 +24,7 @@ std::span<const std::string_view> BackendSchema::All() {
                                       WxGrants::kSchema,      StatisticsTable::kSchema, NoticeTable::kSchema,
                                       FeedbackTable::kSchema, ArticleTable::kSchema,    CircleTable::kSchema,
                                       TeamTable::kSchema,     WalletTable::kSchema,     ShopTable::kSchema,
-                                      LevelTable::kSchema};
+                                      LevelTable::kSchema,     ClassRecordTable::kSchema};
     return schema;
 }
 

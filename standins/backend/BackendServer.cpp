@@ -127,7 +127,8 @@ BackendServer::BackendServer(BackendOptions options)
       wx_(context_),
       statistics_(context_),
       community_(context_),
-      levels_(context_) {
+      levels_(context_),
+      classRecords_(context_) {
     const std::string now = context_.Now();
     const std::string smsBefore = context_.SecondsFromNow(-SmsOutbox::kKeepSeconds);
     database_.Transact([&](Connection& connection) {
@@ -150,6 +151,7 @@ BackendServer::BackendServer(BackendOptions options)
     statistics_.Register(router_);
     community_.Register(router_);
     levels_.Register(router_);
+    classRecords_.Register(router_);
     Install();
 }
 

@@ -22,6 +22,7 @@
 #include "standins/backend/AccountScripts.h"
 #include "standins/backend/BackendContext.h"
 #include "standins/backend/BackendOptions.h"
+#include "standins/backend/ClassRecordScripts.h"
 #include "standins/backend/CommunityScripts.h"
 #include "standins/backend/Database.h"
 #include "standins/backend/LevelScripts.h"
@@ -85,6 +86,7 @@ private:
     StatisticsScripts statistics_;
     CommunityScripts community_;
     LevelScripts levels_;
+    ClassRecordScripts classRecords_;
 
     std::unique_ptr<PollingHttpServer> server_;
     std::thread thread_;

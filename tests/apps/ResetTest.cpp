@@ -44,6 +44,9 @@
 #include "games/solo/shark/BSStageControl.h"
 #include "standins/plugin/SimulatedPlugin.h"
 #include "tests/support/EngineTest.h"
+#include "training/classes/ClassGetData.h"
+#include "training/classes/ClassGlobal.h"
+#include "training/classes/ClassPhp.h"
 
 namespace {
 
@@ -57,6 +60,23 @@ struct State {
 template <class T>
 State Slot(const char* name, engine::InstanceSlot<T>& slot) {
     return {name, [&slot] { slot.Set(reinterpret_cast<T*>(alignof(T))); }, [&slot] { return !slot; }};
+}
+
+// The state of a class family: the chosen class, its tables, its samples and the record paging.
+template <class Global>
+State ClassGlobalState(const char* name) {
+    return {name,
+            [] {
+                Global::classLevel = 4;
+                Global::classTime[0] = {10};
+                Global::heartList = {120};
+                Global::startRecord = 15;
+                Global::recordUser = "42";
+            },
+            [] {
+                return Global::classLevel == 0 && Global::classTime[0].size() == 7 &&
+                       Global::heartList.empty() && Global::startRecord == 0 && Global::recordUser.empty();
+            }};
 }
 
 std::vector<State> States() {
@@ -128,6 +148,8 @@ std::vector<State> States() {
                     !cityrow::BGStageControl::isOver;
          }},
         Slot("BSPhp::Instance", shark::BSPhp::Instance),
+        ClassGlobalState<classes::BikeClassGlobal>("BikeClassGlobal"),
+        ClassGlobalState<classes::SkiClassGlobal>("SkiClassGlobal"),
         Slot("AppControl::Instance", AppControl::Instance),
         Slot("TipsControl::Instance", TipsControl::Instance),
         Slot("Capture::Instance", Capture::Instance),
@@ -174,6 +196,10 @@ std::vector<State> States() {
         Slot("BJSSTGameControl::Instance", rowingrooms::BJSSTGameControl::Instance),
         Slot("BJSSTStageDRControl::Instance", rowingrooms::BJSSTStageDRControl::Instance),
         Slot("BJSSTBarrageCreate::Instance", rowingrooms::BJSSTBarrageCreate::Instance),
+        Slot("BikeClassPhp::Instance", classes::BikeClassPhp::Instance),
+        Slot("SkiClassPhp::Instance", classes::SkiClassPhp::Instance),
+        Slot("BikeClassGetData::Instance", classes::BikeClassGetData::Instance),
+        Slot("SkiClassGetData::Instance", classes::SkiClassGetData::Instance),
     };
 }
 

@@ -44,6 +44,21 @@ bool LeavePlaceholder() {
     return engine::SceneManager::activeSceneName() == "AppScene";
 }
 
+// Back from a mode's scene: a placeholder shows the scene's name and goes back by its button; a
+// scene that a family has built goes back its own way, so the test loads the application again.
+bool ReturnToApp(const std::string& scene) {
+    engine::GameObject* root = engine::GameObject::Find("UI Root");
+    if (!root || !root->GetComponent<ModeScenePlaceholder>()) {
+        engine::SceneManager::LoadScene("AppScene");
+        engine::Loop::Step(1.f / 60.f);
+        engine::Loop::Step(1.f / 60.f);
+        return engine::SceneManager::activeSceneName() == "AppScene";
+    }
+    engine::Transform* title = root->transform().Find("Title");
+    EXPECT_TRUE(title && title->gameObject().GetComponent<engine::UILabel>()->text() == scene) << scene;
+    return LeavePlaceholder();
+}
+
 TEST_F(HallTest, TheModeButtonsShowTheKindsPicturesAndAvailability) {
     struct Case {
         Kind kind;
@@ -122,18 +137,7 @@ TEST_F(HallTest, EveryModeOfEveryKindLoadsItsSceneAndComesBack) {
         EXPECT_EQ(engine::SceneManager::activeSceneName(), c.scene) << what;
         EXPECT_TRUE(plugin->link().autoScan()) << what;
         EXPECT_EQ(AppGlobal::deviceType, c.kind) << what;
-        engine::GameObject* root = engine::GameObject::Find("UI Root");
-        if (!root || !root->GetComponent<ModeScenePlaceholder>()) {
-            // A mode built already has a scene of its own: the application is entered again.
-            ASSERT_TRUE(engine::SceneManager::LoadSceneImmediately(AppScene::kName)) << what;
-            Step();
-            ASSERT_NE(HallControl::Instance.get(), nullptr) << what;
-            continue;
-        }
-        engine::Transform* title = root->transform().Find("Title");
-        ASSERT_NE(title, nullptr) << what;
-        EXPECT_EQ(title->gameObject().GetComponent<engine::UILabel>()->text(), c.scene) << what;
-        ASSERT_TRUE(LeavePlaceholder()) << what;
+        ASSERT_TRUE(ReturnToApp(c.scene)) << what;
         ASSERT_NE(HallControl::Instance.get(), nullptr) << what;
         EXPECT_EQ(AppGlobal::deviceType, c.kind) << what;
     }
