@@ -24,7 +24,7 @@ std::span<const std::string_view> BackendSchema::All() {
                                       WxGrants::kSchema,      StatisticsTable::kSchema, NoticeTable::kSchema,
                                       FeedbackTable::kSchema, ArticleTable::kSchema,    CircleTable::kSchema,
                                       TeamTable::kSchema,     WalletTable::kSchema,     ShopTable::kSchema,
-                                      LevelTable::kSchema,     ClassRecordTable::kSchema};
+                                      LevelTable::kSchema,    ClassRecordTable::kSchema};
     return schema;
 }
 
