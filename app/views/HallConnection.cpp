@@ -1,9 +1,9 @@
 // HallControl: the machine kind, the scan and its list, binding, and the link watched every frame.
 
+#include "app/kit/FoundDeviceList.h"
 #include "app/kit/TipsControl.h"
 #include "app/state/AppPrefs.h"
 #include "app/state/ConstString.h"
-#include "app/views/FoundDeviceList.h"
 #include "app/views/HallControl.h"
 #include "app/views/HallNameFilter.h"
 #include "device/KelvoDeviceAndroid.h"

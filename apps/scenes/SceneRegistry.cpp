@@ -6,6 +6,7 @@
 #include "app/views/HttpTestLoader.h"
 #include "apps/scenes/ModeScenes.h"
 #include "apps/scenes/Placeholders.h"
+#include "games/common/KitScenes.h"
 
 namespace {
 
@@ -22,5 +23,6 @@ void RegisterApplicationScenes() {
     AppScene::Register();
     DeviceTestScenes::Register();
     HttpTestLoader::RegisterScene();
+    gamekit::Register();
     RegisterPlaceholders();
 }

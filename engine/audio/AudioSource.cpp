@@ -43,7 +43,7 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void AudioSource::Play() {
-    if (!clip_)
+    if (!clip_ || !isActiveAndEnabled())
         return;
     if (!paused_)
         time_ = 0;

@@ -24,7 +24,8 @@ public:
     [[nodiscard]] bool playOnAwake() const { return playOnAwake_; }
     void SetPlayOnAwake(bool playOnAwake) { playOnAwake_ = playOnAwake; }
 
-    // Plays from the start, or goes on from where Pause held it. Nothing without a clip.
+    // Plays from the start, or goes on from where Pause held it. Nothing without a clip, and nothing
+    // while the source is inactive or disabled (it could not be heard, and activation starts it).
     void Play();
     void Pause();
     // Stops and rewinds.

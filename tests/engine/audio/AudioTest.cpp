@@ -112,6 +112,23 @@ TEST_F(AudioTest, QuietSourcesStayQuiet) {
     EXPECT_FALSE(held.isPlaying());  // not set to play on activation
 }
 
+TEST_F(AudioTest, PlayOnAnInactiveOrDisabledSourceDoesNothing) {
+    AudioSource& hidden = Source("hidden", 3);
+    hidden.gameObject().SetActive(false);
+    hidden.Play();
+    EXPECT_FALSE(hidden.isPlaying());
+    hidden.gameObject().SetActive(true);
+    EXPECT_FALSE(hidden.isPlaying());  // the refused play is not remembered
+
+    AudioSource& disabled = Source("disabled", 3);
+    disabled.SetEnabled(false);
+    disabled.Play();
+    EXPECT_FALSE(disabled.isPlaying());
+    disabled.SetEnabled(true);
+    disabled.Play();
+    EXPECT_TRUE(disabled.isPlaying());
+}
+
 TEST_F(AudioTest, VolumesAreClamped) {
     AudioSource& source = Source("qiangdaohongbao", 1);
     source.SetVolume(100);

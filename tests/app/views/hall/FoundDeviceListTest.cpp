@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/views/FoundDeviceList.h"
+#include "app/kit/FoundDeviceList.h"
 #include "app/views/HallNameFilter.h"
 #include "device/KelvoDeviceAndroid.h"
 #include "device/KelvoGlobal.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "app/kit/AssetBundleControl.h"
+#include "app/kit/DownloadABControl.h"
 #include "app/kit/TipsControl.h"
 #include "app/state/AppGlobal.h"
-#include "app/views/DownloadABControl.h"
 #include "engine/bundle/AssetBundle.h"
 #include "engine/bundle/BundleFile.h"
 #include "engine/core/Files.h"

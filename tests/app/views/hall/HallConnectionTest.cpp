@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/kit/FoundDeviceList.h"
 #include "app/kit/TipsControl.h"
 #include "app/state/AppPrefs.h"
-#include "app/views/FoundDeviceList.h"
 #include "device/KelvoGlobal.h"
 #include "engine/core/Application.h"
 #include "engine/core/Input.h"

@@ -1,4 +1,4 @@
-#include "app/views/FoundDeviceList.h"
+#include "app/kit/FoundDeviceList.h"
 
 #include <algorithm>
 #include <optional>

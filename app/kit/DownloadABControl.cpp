@@ -1,4 +1,4 @@
-#include "app/views/DownloadABControl.h"
+#include "app/kit/DownloadABControl.h"
 
 #include "app/kit/AssetBundleControl.h"
 #include "app/kit/TipsControl.h"
