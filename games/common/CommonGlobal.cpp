@@ -33,7 +33,6 @@ void CommonGlobal::InitData() {
     spm = 0;
     calories = 0;
     bpm = 0;
-    resultTotalsAdded = false;
     resultUploaded = false;
 }
 

@@ -32,10 +32,8 @@ public:
     // Machine speeds at or below it count as standing still.
     static inline float minSpeed = 0.01f;
 
-    // The run's result has been settled: the result panel added the plan's totals, and started the
-    // statistics upload. Each happens at most once per run, however often the panel is shown;
-    // InitData (the scene's set-up) clears both.
-    static inline bool resultTotalsAdded = false;
+    // The result panel has started this run's statistics upload: a run uploads once however often
+    // its panel is shown. InitData (the scene's set-up) clears it.
     static inline bool resultUploaded = false;
 
     // The flags and shown values of a new run; `speed` and `minSpeed` keep their values.

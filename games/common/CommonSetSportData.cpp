@@ -17,39 +17,33 @@ void SetText(const engine::Ref<engine::UILabel>& label, std::string text) {
         label->SetText(std::move(text));
 }
 
+// Strokes per minute; 0 without time.
+float StrokesPerMinute(int strokes, float seconds) {
+    return seconds > 0 ? static_cast<float>(strokes) / (seconds / 60) : 0;
+}
+
 }  // namespace
 
 void CommonSetSportData::OnEnable() {
-    if (isTargetTraining && !CommonGlobal::resultTotalsAdded) {
-        AddPlanTotals();
-        CommonGlobal::resultTotalsAdded = true;
-    }
-    ShowFigures();
-    ResultUpload::StartOnce(*this);
+    Show(Result());
+    if (!isTargetTraining)
+        ResultUpload::StartOnce(*this);
     SetActive(audio, false);
 }
 
-void CommonSetSportData::AddPlanTotals() {
-    KelvoGlobal::Statistics& workout = KelvoGlobal::playerStatistics;
-    workout.Second += static_cast<float>(TargetRunTotals::totalSportTime);
-    workout.Distance += TargetRunTotals::totalSportDistance;
-    KelvoGlobal::calorie += TargetRunTotals::totalSportCalories;
+CommonSetSportData::Figures CommonSetSportData::Result() const {
+    if (isTargetTraining)
+        return {static_cast<float>(TargetRunTotals::totalSportTime), TargetRunTotals::totalSportDistance,
+                TargetRunTotals::totalSportCalories, TargetRunTotals::totalSportCount};
+    return {KelvoGlobal::playerStatistics.Second, KelvoGlobal::playerStatistics.Distance,
+            KelvoGlobal::calorie, KelvoGlobal::rowingcount};
 }
 
-float CommonSetSportData::StrokesPerMinute() const {
-    const float seconds = KelvoGlobal::playerStatistics.Second;
-    if (seconds <= 0)
-        return 0;
-    const std::int32_t planStrokes = isTargetTraining ? TargetRunTotals::totalSportCount : 0;
-    return static_cast<float>(KelvoGlobal::rowingcount + planStrokes) / (seconds / 60);
-}
-
-void CommonSetSportData::ShowFigures() const {
-    const KelvoGlobal::Statistics& workout = KelvoGlobal::playerStatistics;
-    SetText(labelTime, CommonGlobal::SetTimeFormatMS(workout.Second));
-    SetText(labelDistance, engine::text::Fixed(workout.Distance, 0));
-    SetText(labelCalories, std::to_string(KelvoGlobal::calorie));
-    SetText(labelSPM, engine::text::Fixed(StrokesPerMinute(), 0));
+void CommonSetSportData::Show(const Figures& result) const {
+    SetText(labelTime, CommonGlobal::SetTimeFormatMS(result.seconds));
+    SetText(labelDistance, engine::text::Fixed(result.metres, 0));
+    SetText(labelCalories, std::to_string(result.calories));
+    SetText(labelSPM, engine::text::Fixed(StrokesPerMinute(result.strokes, result.seconds), 0));
 }
 
 }  // namespace gamekit

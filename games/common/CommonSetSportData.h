@@ -1,10 +1,11 @@
 #pragma once
 // The result panel's figures: each time the panel is shown it writes the workout's time (mm:ss),
-// distance (whole metres), calories and mean strokes per minute from the live training state into
-// its labels, starts the statistics upload and silences the scene's sound object. On the panel of
-// a rowing target training it first adds the totals of the plan's finished groups (TargetRunTotals)
-// to the live statistics, so that the figures and the upload cover the whole plan; that addition,
-// like the upload, happens once per run.
+// distance (whole metres), calories and mean strokes per minute into its labels, starts the
+// statistics upload (once per run) and silences the scene's sound object.
+//
+// On the panel of a rowing target training the figures are the plan's totals (TargetRunTotals),
+// which already hold every finished group, the last one included; the target run has uploaded each
+// group as it finished, so the panel uploads nothing more.
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -26,10 +27,15 @@ protected:
     void OnEnable() override;
 
 private:
-    static void AddPlanTotals();
-    // Strokes per minute of the workout; 0 without time.
-    [[nodiscard]] float StrokesPerMinute() const;
-    void ShowFigures() const;
+    struct Figures {
+        float seconds;
+        float metres;
+        int calories;
+        int strokes;
+    };
+    // The live workout, or the plan's totals in target training.
+    [[nodiscard]] Figures Result() const;
+    void Show(const Figures& result) const;
 };
 
 }  // namespace gamekit

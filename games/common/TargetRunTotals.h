@@ -1,8 +1,8 @@
 #pragma once
 // The run totals of the rowing target run: the sums over the finished work groups of the current
-// run, which the target run adds up after every group and the result panel (CommonSetSportData in
-// its target-training mode) adds to the live statistics at the end. They live in the kit so that
-// the panel reads them without depending on the training family that writes them.
+// run, which the target run adds up as each group closes and the result panel (CommonSetSportData
+// in its target-training mode) shows at the end. They live in the kit so that the panel reads them
+// without depending on the training family that writes them.
 
 #include <cstdint>
 

@@ -80,7 +80,7 @@ TEST_F(CommonGlobalTest, InitDataStartsARunAndKeepsSpeedAndMinimum) {
     CommonGlobal::bpm = 7;
     CommonGlobal::speed = 2.5f;
     CommonGlobal::minSpeed = 0.2f;
-    CommonGlobal::resultTotalsAdded = CommonGlobal::resultUploaded = true;
+    CommonGlobal::resultUploaded = true;
 
     CommonGlobal::InitData();
     EXPECT_FALSE(CommonGlobal::start || CommonGlobal::over || CommonGlobal::pause ||
@@ -88,7 +88,7 @@ TEST_F(CommonGlobalTest, InitDataStartsARunAndKeepsSpeedAndMinimum) {
     for (const float shown : {CommonGlobal::time, CommonGlobal::distance, CommonGlobal::spm,
                               CommonGlobal::calories, CommonGlobal::bpm})
         EXPECT_EQ(shown, 0);
-    EXPECT_FALSE(CommonGlobal::resultTotalsAdded || CommonGlobal::resultUploaded);
+    EXPECT_FALSE(CommonGlobal::resultUploaded);
     EXPECT_EQ(CommonGlobal::speed, 2.5f);
     EXPECT_EQ(CommonGlobal::minSpeed, 0.2f);
 }

@@ -1,5 +1,5 @@
-// The result panel of a run against the stand-in back end: its figures, the totals of a target
-// training, the statistics upload at most once per run however often the panel is shown, the
+// The result panel of a run against the stand-in back end: its figures, the plan's totals of a
+// target training, the statistics upload at most once per run however often the panel is shown, the
 // upload that survives the panel, and the timed swap of CommonTimeToShowUI.
 
 #include <gtest/gtest.h>
@@ -173,28 +173,28 @@ TEST_F(ResultPanelTest, AWorkoutWithoutDistanceShowsItsFiguresAndUploadsNothing)
     EXPECT_FALSE(CommonGlobal::resultUploaded);
 }
 
-TEST_F(ResultPanelTest, ATargetTrainingAddsThePlanTotalsOnce) {
-    TargetRunTotals::totalSportTime = 300;
-    TargetRunTotals::totalSportDistance = 1000;
-    TargetRunTotals::totalSportCalories = 50;
-    TargetRunTotals::totalSportCount = 120;
+// The totals hold every finished group, the last one included, and the target run uploaded each
+// group as it finished: the panel shows the plan's totals and sends nothing.
+TEST_F(ResultPanelTest, ATargetTrainingShowsThePlanTotalsAndUploadsNoGroupAgain) {
+    TargetRunTotals::totalSportTime = 360;
+    TargetRunTotals::totalSportDistance = 1200;
+    TargetRunTotals::totalSportCalories = 60;
+    TargetRunTotals::totalSportCount = 150;
     gamekit::CommonSetSportData& panel = PlacePanel(true);
-    Workout(60, 200, 10, 30);
+    Workout(60, 200, 10, 30);  // the last group, as the live statistics still hold it
 
     for (int shown = 0; shown < 2; ++shown) {
         panel.gameObject().SetActive(true);
         EXPECT_EQ(Figures(panel), (std::vector<std::string>{"06:00", "1200", "60", "25"}));
+        EXPECT_EQ(engine::WebTransport::inFlight(), 0u);
         panel.gameObject().SetActive(false);
         Step();
     }
-    EXPECT_FLOAT_EQ(KelvoGlobal::playerStatistics.Second, 360);
-    EXPECT_FLOAT_EQ(KelvoGlobal::playerStatistics.Distance, 1200);
-    EXPECT_EQ(KelvoGlobal::calorie, 60);
-    ASSERT_TRUE(Settle());
-    ASSERT_EQ(Stored().size(), 1u);
-    EXPECT_EQ(Stored()[0].distance, "1.200");
-    EXPECT_EQ(Stored()[0].sportstime, "360");
-    EXPECT_EQ(Stored()[0].calorie, "60.000");
+    EXPECT_FLOAT_EQ(KelvoGlobal::playerStatistics.Second, 60);
+    EXPECT_FLOAT_EQ(KelvoGlobal::playerStatistics.Distance, 200);
+    EXPECT_EQ(KelvoGlobal::calorie, 10);
+    EXPECT_FALSE(At("Audio").activeSelf());
+    EXPECT_TRUE(Stored().empty());
 }
 
 TEST_F(ResultPanelTest, AnUploadSentBeforeThePanelIsHiddenStillArrives) {
