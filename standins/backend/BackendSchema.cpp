@@ -5,6 +5,7 @@
 #include "standins/backend/SessionTokens.h"
 #include "standins/backend/SmsOutbox.h"
 #include "standins/backend/StatisticsTable.h"
+#include "standins/backend/TrainingTables.h"
 #include "standins/backend/UserTable.h"
 #include "standins/backend/WxGrants.h"
 
@@ -12,8 +13,9 @@ namespace standins::backend {
 
 std::span<const std::string_view> BackendSchema::All() {
     // Tables that others refer to come first.
-    static const std::array schema = {UserTable::kSchema, SessionTokens::kSchema, SmsOutbox::kSchema,
-                                      WxGrants::kSchema, StatisticsTable::kSchema};
+    static const std::array schema = {
+        UserTable::kSchema,       SessionTokens::kSchema,     SmsOutbox::kSchema,          WxGrants::kSchema,
+        StatisticsTable::kSchema, TrainingPlanTable::kSchema, TrainingRecordTable::kSchema};
     return schema;
 }
 

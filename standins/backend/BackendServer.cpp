@@ -91,10 +91,12 @@ BackendServer::BackendServer(BackendOptions options)
       account_(context_),
       wx_(context_),
       statistics_(context_),
+      rowing_(context_),
       server_(std::make_unique<httplib::Server>()) {
     account_.Register(router_);
     wx_.Register(router_);
     statistics_.Register(router_);
+    rowing_.Register(router_);
     Install();
 }
 

@@ -22,6 +22,7 @@
 #include "standins/backend/Database.h"
 #include "standins/backend/PhotoStore.h"
 #include "standins/backend/Router.h"
+#include "standins/backend/RowingScripts.h"
 #include "standins/backend/StatisticsScripts.h"
 #include "standins/backend/WxScripts.h"
 
@@ -69,6 +70,7 @@ private:
     AccountScripts account_;
     WxScripts wx_;
     StatisticsScripts statistics_;
+    RowingScripts rowing_;
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
