@@ -7,6 +7,7 @@
 #include "apps/scenes/ModeScenes.h"
 #include "apps/scenes/Placeholders.h"
 #include "games/common/KitScenes.h"
+#include "training/rowing/RowingScenes.h"
 
 namespace {
 
@@ -24,5 +25,6 @@ void RegisterApplicationScenes() {
     DeviceTestScenes::Register();
     HttpTestLoader::RegisterScene();
     gamekit::Register();
+    rowing::Register();
     RegisterPlaceholders();
 }

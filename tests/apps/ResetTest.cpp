@@ -29,6 +29,11 @@
 #include "engine/host/HostBridge.h"
 #include "standins/plugin/SimulatedPlugin.h"
 #include "tests/support/EngineTest.h"
+#include "training/rowing/BTGlobal.h"
+#include "training/rowing/BTPhp.h"
+#include "training/rowing/BTTargetRecord.h"
+#include "training/rowing/BTTargetRecordDetail.h"
+#include "training/rowing/BTTargetStart.h"
 
 namespace {
 
@@ -95,6 +100,28 @@ std::vector<State> States() {
         Slot("AccountViews::userinfo", AccountViews::userinfo),
         Slot("AccountViews::updateUserinfo", AccountViews::updateUserinfo),
         Slot("AccountViews::hall", AccountViews::hall),
+        {"rowing::BTGlobal",
+         [] {
+             rowing::BTGlobal::targetListSelfStr = {{"1", "plan", "[]"}};
+             rowing::BTGlobal::recordid = "7";
+             rowing::BTGlobal::time = 60;
+             rowing::BTGlobal::sportDataList = {{600, 1, 2, 3}};
+         },
+         [] {
+             return rowing::BTGlobal::targetListSelfStr.empty() && rowing::BTGlobal::recordid.empty() &&
+                    rowing::BTGlobal::time == 30 && rowing::BTGlobal::sportDataList.empty();
+         }},
+        {"rowing paged lists",
+         [] {
+             rowing::BTTargetRecord::noData = true;
+             rowing::BTTargetStart::paging.pageIndex = 2;
+             rowing::BTTargetRecordDetail::paging.pageMaxIndex = 3;
+         },
+         [] {
+             return !rowing::BTTargetRecord::noData && rowing::BTTargetStart::paging.pageIndex == 0 &&
+                    rowing::BTTargetRecordDetail::paging.pageMaxIndex == 0;
+         }},
+        Slot("rowing::BTPhp::Instance", rowing::BTPhp::Instance),
     };
 }
 

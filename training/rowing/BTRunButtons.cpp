@@ -1,0 +1,34 @@
+#include "training/rowing/BTRunButtons.h"
+
+#include "games/common/CommonGlobal.h"
+
+namespace rowing {
+
+void BTSwitchButton::SwitchUI() const {
+    gamekit::SetAllActive(showUI, true);
+    gamekit::SetAllActive(hideUI, false);
+}
+
+void BTButtonPause::OnClick() {
+    gamekit::CommonGlobal::pause = true;
+    SwitchUI();
+}
+
+void BTButtonContinue::OnClick() {
+    gamekit::CommonGlobal::pause = false;
+    SwitchUI();
+}
+
+void BTButtonVoiceOn::OnClick() {
+    gamekit::SetActive(bgm, false);
+    gamekit::SetActive(turn, true);
+    gameObject().SetActive(false);
+}
+
+void BTButtonVoiceOff::OnClick() {
+    gamekit::SetActive(bgm, true);
+    gamekit::SetActive(turn, true);
+    gameObject().SetActive(false);
+}
+
+}  // namespace rowing
