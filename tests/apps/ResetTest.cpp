@@ -29,11 +29,16 @@
 #include "engine/host/HostBridge.h"
 #include "standins/plugin/SimulatedPlugin.h"
 #include "tests/support/EngineTest.h"
+#include "training/rowing/BTFreeStageControl.h"
 #include "training/rowing/BTGlobal.h"
+#include "training/rowing/BTNewTargetPlayerControl.h"
 #include "training/rowing/BTPhp.h"
 #include "training/rowing/BTTargetRecord.h"
 #include "training/rowing/BTTargetRecordDetail.h"
+#include "training/rowing/BTTargetResult.h"
+#include "training/rowing/BTTargetStageControl.h"
 #include "training/rowing/BTTargetStart.h"
+#include "training/rowing/BTTargetVoiceControl.h"
 
 namespace {
 
@@ -116,12 +121,26 @@ std::vector<State> States() {
              rowing::BTTargetRecord::noData = true;
              rowing::BTTargetStart::paging.pageIndex = 2;
              rowing::BTTargetRecordDetail::paging.pageMaxIndex = 3;
+             rowing::BTTargetResult::paging.pageLastIndex = 1;
          },
          [] {
              return !rowing::BTTargetRecord::noData && rowing::BTTargetStart::paging.pageIndex == 0 &&
-                    rowing::BTTargetRecordDetail::paging.pageMaxIndex == 0;
+                    rowing::BTTargetRecordDetail::paging.pageMaxIndex == 0 &&
+                    rowing::BTTargetResult::paging.pageLastIndex == 0;
+         }},
+        {"rowing stage end flags",
+         [] {
+             rowing::BTTargetStageControl::isOver = true;
+             rowing::BTFreeStageControl::isOver = true;
+             rowing::BTFreeStageControl::pause = true;
+         },
+         [] {
+             return !rowing::BTTargetStageControl::isOver && !rowing::BTFreeStageControl::isOver &&
+                    !rowing::BTFreeStageControl::pause;
          }},
         Slot("rowing::BTPhp::Instance", rowing::BTPhp::Instance),
+        Slot("rowing::BTNewTargetPlayerControl::Instance", rowing::BTNewTargetPlayerControl::Instance),
+        Slot("rowing::BTTargetVoiceControl::Instance", rowing::BTTargetVoiceControl::Instance),
     };
 }
 

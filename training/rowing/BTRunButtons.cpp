@@ -1,6 +1,7 @@
 #include "training/rowing/BTRunButtons.h"
 
 #include "games/common/CommonGlobal.h"
+#include "training/rowing/BTNewTargetPlayerControl.h"
 
 namespace rowing {
 
@@ -29,6 +30,12 @@ void BTButtonVoiceOff::OnClick() {
     gamekit::SetActive(bgm, true);
     gamekit::SetActive(turn, true);
     gameObject().SetActive(false);
+}
+
+void BTButtonJumpRelax::OnClick() {
+    SwitchUI();
+    if (BTNewTargetPlayerControl* sequencer = BTNewTargetPlayerControl::Instance.get())
+        sequencer->JumpRelax();
 }
 
 }  // namespace rowing

@@ -1,7 +1,8 @@
 #pragma once
 // The small buttons of the rowing run screens: pause, continue and end (each switching its lists of
 // objects, the first on, then the second off, so an object on both lists ends up off), the music
-// switch of two buttons that replace each other, and the hint shown and hidden.
+// switch of two buttons that replace each other, the hint shown and hidden, and the skip of the
+// target run's relax.
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
@@ -67,6 +68,12 @@ public:
     engine::Ref<engine::GameObject> hit;
 
     void OnClick() override { gamekit::SetActive(hit, false); }
+};
+
+// Cuts the target run's relax short.
+class BTButtonJumpRelax : public BTSwitchButton {
+public:
+    void OnClick() override;
 };
 
 }  // namespace rowing

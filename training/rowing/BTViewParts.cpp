@@ -47,6 +47,28 @@ engine::GameObject& BTViewParts::Button(engine::Transform& parent, const std::st
     return button;
 }
 
+engine::UIProgressBar& BTViewParts::Bar(engine::Transform& parent, const std::string& name,
+                                        const engine::Vector3& position, int width, int height) {
+    engine::GameObject& bar = ViewBuilder::Node(name, parent, position);
+    ViewBuilder::Sprite(bar, "bar_bg", width, height, 2);
+    engine::UISprite& fill =
+        ViewBuilder::Sprite(ViewBuilder::Node("Foreground", bar.transform()), "bar_fg", width, height, 3);
+    fill.SetType(engine::UISprite::Type::Filled);
+    fill.SetFillDirection(engine::UISprite::FillDirection::Horizontal);
+    auto& progress = bar.AddComponent<engine::UIProgressBar>();
+    progress.SetForeground(&fill);
+    progress.SetValue(0);
+    return progress;
+}
+
+engine::UILabel& BTViewParts::Figure(engine::Transform& parent, const std::string& name,
+                                     const std::string& caption, const engine::Vector3& position, int width,
+                                     int valueSize) {
+    engine::GameObject& figure = ViewBuilder::Node(name, parent, position);
+    Label(figure.transform(), "Caption", caption, engine::Vector3(0, 50, 0), width, kSmall);
+    return Label(figure.transform(), "Value", "0", engine::Vector3(0, -30, 0), width, valueSize);
+}
+
 engine::GameObject& BTViewParts::Row(engine::Transform& parent, const std::string& name,
                                      const engine::Vector3& position, int width,
                                      const std::vector<std::string>& columns,

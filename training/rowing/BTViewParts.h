@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/math/Vector3.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIProgressBar.h"
 
 namespace rowing {
 
@@ -40,6 +41,13 @@ public:
                                       const std::string& caption, const engine::Vector3& position,
                                       int width = 300, int height = kButtonHeight,
                                       const std::string& sprite = "button");
+    // A bar whose filled sprite shows the value; it starts empty.
+    static engine::UIProgressBar& Bar(engine::Transform& parent, const std::string& name,
+                                      const engine::Vector3& position, int width, int height = 36);
+    // A figure of a run screen: its caption ("Caption") above its value ("Value", returned).
+    static engine::UILabel& Figure(engine::Transform& parent, const std::string& name,
+                                   const std::string& caption, const engine::Vector3& position,
+                                   int width = 250, int valueSize = kTitle);
     // A row of labels named `columns` at the x positions `columnX`, each `columnWidth` wide.
     static engine::GameObject& Row(engine::Transform& parent, const std::string& name,
                                    const engine::Vector3& position, int width,

@@ -20,6 +20,8 @@ void BuildClient(engine::Transform& ui) {
 
 void Register() {
     engine::SceneManager::Register(RowingScenes::menu, &BuildMenuScene);
+    engine::SceneManager::Register(RowingScenes::target, &BuildTargetScene);
+    engine::SceneManager::Register(RowingScenes::free, &BuildFreeScene);
 }
 
 }  // namespace rowing

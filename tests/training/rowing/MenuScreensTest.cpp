@@ -26,8 +26,6 @@ TEST_F(MenuScreensTest, EveryPanelOfTheMenuIsReadable) {
                   BTTrainingTexts::RecordText(
                       {{251, 750.4f, 31, 2.98f}, {255, 751.2f, 30, 2.94f}, {249, 750.9f, 32, 3.01f}}),
                   "2024-05-0" + std::to_string(i) + " 07:30:00");
-    ScreenCheck screens;
-    ASSERT_TRUE(screens.open());
     LoadScene(rowing::RowingScenes::menu);
     StepSeconds(0.6f);
     ASSERT_TRUE(Settle());
@@ -77,9 +75,8 @@ TEST_F(MenuScreensTest, EveryPanelOfTheMenuIsReadable) {
     };
     for (const Case& c : cases) {
         c.reach();
-        StepFrames(2);
-        EXPECT_EQ(screens.Problems(), std::vector<std::string>()) << c.name;
-        screens.Keep(std::string("menu-") + c.name);
+        Step();
+        EXPECT_EQ(ScreenCheck::Look(std::string("menu-") + c.name), std::vector<std::string>()) << c.name;
     }
 }
 

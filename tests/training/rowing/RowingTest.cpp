@@ -10,6 +10,7 @@
 #include "app/views/HallControl.h"
 #include "apps/scenes/SceneRegistry.h"
 #include "device/KelvoDeviceAndroid.h"
+#include "device/KelvoGlobal.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/host/HostBridge.h"
@@ -99,6 +100,18 @@ void RowingTest::EnterFromHall() {
     ASSERT_TRUE(engine::UIEventSystem::Click(hall.gameButtons[0]->gameObject()));
     Step();
     ASSERT_EQ(engine::SceneManager::activeSceneName(), "BoatBaseSceneSelect");
+}
+
+void RowingTest::BindRowingMachine() {
+    plugin->link().SetBindDelay(0);
+    plugin->link().Bind("C4:7F:51:00:00:01");
+    KelvoDeviceAndroid::GetRowingData();
+    ASSERT_TRUE(engine::Loop::StepUntil(
+        [] {
+            KelvoDeviceAndroid::GetRowingData();
+            return KelvoGlobal::connect && KelvoGlobal::deviceType == 209;
+        },
+        120));
 }
 
 void RowingTest::LoadScene(const char* name) {

@@ -32,6 +32,8 @@ protected:
     // From the stored login of the stand-in's user through the hall: the rowing machine chosen,
     // scanned and bound, and its base mode started (the menu scene loaded).
     void EnterFromHall();
+    // Binds the simulated rowing machine (the link is up within a second of engine time).
+    void BindRowingMachine();
     // Loads a rowing scene and runs its first frame.
     static void LoadScene(const char* name);
     [[nodiscard]] static engine::GameObject& At(const std::string& path);

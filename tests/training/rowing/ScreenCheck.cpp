@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/UILabel.h"
 
@@ -21,7 +22,32 @@ ScreenCheck::ScreenCheck() {
 
 ScreenCheck::~ScreenCheck() = default;
 
-std::vector<std::string> ScreenCheck::Problems() {
+namespace {
+
+bool Under(const engine::UILabel& label, const std::vector<std::string>& names) {
+    for (const engine::Transform* t = &label.transform(); t; t = t->parent())
+        for (const std::string& name : names)
+            if (t->gameObject().name() == name)
+                return true;
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> ScreenCheck::Look(const std::string& name) {
+    return Look(name, {});
+}
+
+std::vector<std::string> ScreenCheck::Look(const std::string& name, const std::vector<std::string>& skipped) {
+    ScreenCheck screens;
+    if (!screens.open())
+        return {"no front end"};
+    engine::Loop::Step(1.f / 60.f);
+    screens.Keep(name);
+    return screens.Problems(skipped);
+}
+
+std::vector<std::string> ScreenCheck::Problems(const std::vector<std::string>& skipped) {
     std::vector<std::string> problems;
     const engine::GameObject* root = engine::GameObject::Find("UI Root");
     if (!root || !frontEnd_)
@@ -30,7 +56,7 @@ std::vector<std::string> ScreenCheck::Problems() {
     const float height = static_cast<float>(engine::Screen::height());
     for (const engine::UILabel* label : root->GetComponentsInChildren<engine::UILabel>()) {
         const std::string text = label->plainText();
-        if (!label->isVisible() || text.empty())
+        if (!label->isVisible() || text.empty() || Under(*label, skipped))
             continue;
         const std::string what =
             label->gameObject().transform().parent()->name() + "/" + label->name() + " \"" + text + "\": ";
