@@ -31,7 +31,8 @@ engine::UIProgressBar& Bar(engine::Transform& parent) {
 
 engine::GameObject& Screen(const char* name, engine::Transform* parent) {
     engine::GameObject& root = engine::GameObject::Create(name, parent);
-    ViewBuilder::Sprite(root, "loading_bg", 1080, 1080, 0);
+    // Covers the design canvas in either orientation.
+    ViewBuilder::Sprite(root, "loading_bg", 1920, 1920, 0);
     KitViewParts::Caption(root.transform(), "Caption", kLoadingCaption, engine::Vector3(0, 120, 0));
     return root;
 }

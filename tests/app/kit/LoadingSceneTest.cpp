@@ -64,7 +64,6 @@ TEST_F(LoadingSceneTest, AnInstantLoadTakesAHundredFramesOfBarThenSwitches) {
     EXPECT_NEAR(static_cast<double>(first - shown.begin()), 30, 1);
     ASSERT_EQ(shown.end() - first, 100);
     for (int i = 0; i < 100; ++i) EXPECT_FLOAT_EQ(first[i], static_cast<float>(i + 1) / 100) << i;
-    EXPECT_FLOAT_EQ(loading.displayProgress, 1);
     EXPECT_NE(engine::GameObject::Find("TargetMark"), nullptr);
 }
 

@@ -162,7 +162,7 @@ TEST_F(PlaylistTest, MusicSwitchedOffStaysOffWhenTheRunResumes) {
 class SoundPoolTest : public KitTest {
 protected:
     gamekit::GameAudioBase& Pool(const gamekit::GameAudioBase::Policy& policy = {}) {
-        StartScene([&](engine::Transform& ui) {
+        StartScene([policy](engine::Transform& ui) {
             auto& pool = GameObject::Create("Sounds", &ui).AddComponent<gamekit::GameAudioBase>();
             pool.audioTemplate = gamekit::KitTemplates::audioSource;
             pool.bgmClip = engine::AudioClip::Register("bgm", 120);

@@ -55,7 +55,7 @@ protected:
     // and hide and an exit dialog beside it.
     template <class T>
     static T& PlaceButton(const std::function<void(T&)>& wire = {}) {
-        StartScene([&](engine::Transform& ui) {
+        StartScene([wire](engine::Transform& ui) {
             GameObject& hidden = GameObject::Create("Hidden", &ui);
             hidden.SetActive(false);
             GameObject::Create("Shown", &ui);
