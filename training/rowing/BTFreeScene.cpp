@@ -14,6 +14,7 @@
 #include "engine/ui/UITexture.h"
 #include "games/common/CommonSetSportData.h"
 #include "games/common/KitScenes.h"
+#include "training/rowing/BTBackKey.h"
 #include "training/rowing/BTFreeButtons.h"
 #include "training/rowing/BTFreeStageControl.h"
 #include "training/rowing/BTNewFreePlayerControl.h"
@@ -205,6 +206,12 @@ void BuildFreeScene() {
     StartAndEnd(scene, finish);
 
     scene.stage->bleConncet = &BTRunViews::LinkBanner(root.transform());
+    // Front-most first; the end button opens the exit dialog.
+    auto& back = root.AddComponent<BTBackKey>();
+    for (const char* path :
+         {"ExitDialog/ContinueButton", "CommonResultPanel/PageButton", "PannelMain/EndButton"})
+        if (engine::Transform* button = root.transform().Find(path))
+            back.buttons.emplace_back(&button->gameObject());
 }
 
 }  // namespace rowing

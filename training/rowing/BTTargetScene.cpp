@@ -12,6 +12,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/UIRoot.h"
+#include "training/rowing/BTBackKey.h"
 #include "training/rowing/BTRunButtons.h"
 #include "training/rowing/BTRunViews.h"
 #include "training/rowing/BTScenesBuild.h"
@@ -166,6 +167,11 @@ void BuildTargetScene() {
     views::CountIn(scene);
     views::ResultPanel(scene);
     BuildClient(root.transform());
+    // Front-most first; the run screen's end button opens the end dialog.
+    auto& back = root.AddComponent<BTBackKey>();
+    for (const char* path : {"HintPanel/CloseButton", "PauseDialog/ContinueButton", "EndDialog/CancelButton",
+                             "PannelResult/BackButton", "PannelMain/UIButtons/EndButton"})
+        back.buttons.emplace_back(&root.transform().Find(path)->gameObject());
 }
 
 }  // namespace rowing

@@ -12,6 +12,7 @@
 #include "device/KelvoGlobal.h"
 #include "engine/anim/Renderer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
 #include "engine/text/Clock.h"
 #include "engine/text/NumberFormat.h"
@@ -413,6 +414,17 @@ TEST_F(TargetRunTest, TheEndDialogLeavesForTheMenuAndTheStripRunsThroughAPause) 
     Step();
     Step();
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "BoatBaseSceneSelect");
+}
+
+TEST_F(TargetRunTest, TheBackKeyOpensTheEndDialogAndClosesItAgain) {
+    StartRun({{"time", 10}});
+    for (const bool shown : {true, false}) {
+        engine::Input::SetKey(engine::KeyCode::Escape, true);
+        Step();
+        engine::Input::SetKey(engine::KeyCode::Escape, false);
+        Step();
+        EXPECT_EQ(Shown("EndDialog"), shown);
+    }
 }
 
 }  // namespace
