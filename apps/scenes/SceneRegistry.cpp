@@ -13,6 +13,7 @@
 #include "games/solo/shark/SharkScenes.h"
 #include "training/classes/ClassScenes.h"
 #include "training/free/FreeScenes.h"
+#include "training/rowing/RowingScenes.h"
 
 namespace {
 
@@ -36,5 +37,6 @@ void RegisterApplicationScenes() {
     shark::Register();
     classes::Register();
     freetraining::Register();
+    rowing::Register();
     RegisterPlaceholders();
 }

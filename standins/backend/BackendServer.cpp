@@ -128,7 +128,8 @@ BackendServer::BackendServer(BackendOptions options)
       statistics_(context_),
       community_(context_),
       levels_(context_),
-      classRecords_(context_) {
+      classRecords_(context_),
+      rowing_(context_) {
     const std::string now = context_.Now();
     const std::string smsBefore = context_.SecondsFromNow(-SmsOutbox::kKeepSeconds);
     database_.Transact([&](Connection& connection) {
@@ -152,6 +153,7 @@ BackendServer::BackendServer(BackendOptions options)
     community_.Register(router_);
     levels_.Register(router_);
     classRecords_.Register(router_);
+    rowing_.Register(router_);
     Install();
 }
 

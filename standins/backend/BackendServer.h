@@ -29,6 +29,7 @@
 #include "standins/backend/LogQueue.h"
 #include "standins/backend/PhotoStore.h"
 #include "standins/backend/Router.h"
+#include "standins/backend/RowingScripts.h"
 #include "standins/backend/StatisticsScripts.h"
 #include "standins/backend/WxScripts.h"
 
@@ -87,6 +88,7 @@ private:
     CommunityScripts community_;
     LevelScripts levels_;
     ClassRecordScripts classRecords_;
+    RowingScripts rowing_;
 
     std::unique_ptr<PollingHttpServer> server_;
     std::thread thread_;

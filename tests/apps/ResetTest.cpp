@@ -47,6 +47,16 @@
 #include "training/classes/ClassGetData.h"
 #include "training/classes/ClassGlobal.h"
 #include "training/classes/ClassPhp.h"
+#include "training/rowing/BTFreeStageControl.h"
+#include "training/rowing/BTGlobal.h"
+#include "training/rowing/BTNewTargetPlayerControl.h"
+#include "training/rowing/BTPhp.h"
+#include "training/rowing/BTTargetRecord.h"
+#include "training/rowing/BTTargetRecordDetail.h"
+#include "training/rowing/BTTargetResult.h"
+#include "training/rowing/BTTargetStageControl.h"
+#include "training/rowing/BTTargetStart.h"
+#include "training/rowing/BTTargetVoiceControl.h"
 
 namespace {
 
@@ -200,6 +210,42 @@ std::vector<State> States() {
         Slot("SkiClassPhp::Instance", classes::SkiClassPhp::Instance),
         Slot("BikeClassGetData::Instance", classes::BikeClassGetData::Instance),
         Slot("SkiClassGetData::Instance", classes::SkiClassGetData::Instance),
+        {"rowing::BTGlobal",
+         [] {
+             rowing::BTGlobal::targetListSelfStr = {{"1", "plan", "[]"}};
+             rowing::BTGlobal::recordid = "7";
+             rowing::BTGlobal::time = 60;
+             rowing::BTGlobal::sportDataList = {{600, 1, 2, 3}};
+         },
+         [] {
+             return rowing::BTGlobal::targetListSelfStr.empty() && rowing::BTGlobal::recordid.empty() &&
+                    rowing::BTGlobal::time == 30 && rowing::BTGlobal::sportDataList.empty();
+         }},
+        {"rowing paged lists",
+         [] {
+             rowing::BTTargetRecord::noData = true;
+             rowing::BTTargetStart::paging.pageIndex = 2;
+             rowing::BTTargetRecordDetail::paging.pageMaxIndex = 3;
+             rowing::BTTargetResult::paging.pageLastIndex = 1;
+         },
+         [] {
+             return !rowing::BTTargetRecord::noData && rowing::BTTargetStart::paging.pageIndex == 0 &&
+                    rowing::BTTargetRecordDetail::paging.pageMaxIndex == 0 &&
+                    rowing::BTTargetResult::paging.pageLastIndex == 0;
+         }},
+        {"rowing stage end flags",
+         [] {
+             rowing::BTTargetStageControl::isOver = true;
+             rowing::BTFreeStageControl::isOver = true;
+             rowing::BTFreeStageControl::pause = true;
+         },
+         [] {
+             return !rowing::BTTargetStageControl::isOver && !rowing::BTFreeStageControl::isOver &&
+                    !rowing::BTFreeStageControl::pause;
+         }},
+        Slot("rowing::BTPhp::Instance", rowing::BTPhp::Instance),
+        Slot("rowing::BTNewTargetPlayerControl::Instance", rowing::BTNewTargetPlayerControl::Instance),
+        Slot("rowing::BTTargetVoiceControl::Instance", rowing::BTTargetVoiceControl::Instance),
     };
 }
 

@@ -169,8 +169,8 @@ TEST_F(SceneButtonsTest, NotOpenShowsItsNotice) {
 }
 
 TEST_F(SceneButtonsTest, ThePageButtonWithIdOneEndsEveryRegisteredStageAndLeaves) {
-    // The first flag was registered twice and counts once (the stages of the linked families
-    // register theirs too).
+    // The families linked into this binary register their flags too; a flag registered again
+    // (the first one is, at start-up as well) counts once.
     const std::size_t registered = gamekit::StageEndFlags::count();
     gamekit::StageEndFlags::Register(firstStageOver);
     EXPECT_EQ(gamekit::StageEndFlags::count(), registered);

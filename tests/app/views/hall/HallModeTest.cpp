@@ -32,8 +32,14 @@ std::string PictureOf(const GameModeButton& button) {
     return button.tweenTarget->GetComponent<engine::UISprite>()->spriteName();
 }
 
-// Clicks the "返回" button of the placeholder scene (or the built scene) on screen, runs the switch
-// and the first frame of the application scene (whose controller shows the hall).
+// The mode scene on screen is a placeholder (not a mode's own scene).
+bool PlaceholderShown() {
+    engine::GameObject* root = engine::GameObject::Find("UI Root");
+    return root && root->GetComponent<ModeScenePlaceholder>();
+}
+
+// Clicks the "返回" button of the placeholder scene on screen, runs the switch and the first frame
+// of the application scene (whose controller shows the hall).
 bool LeavePlaceholder() {
     engine::GameObject* root = engine::GameObject::Find("UI Root");
     engine::Transform* back = root ? root->transform().Find("BackButton") : nullptr;
@@ -44,19 +50,15 @@ bool LeavePlaceholder() {
     return engine::SceneManager::activeSceneName() == "AppScene";
 }
 
-// Back from a mode's scene: a placeholder shows the scene's name and goes back by its button; a
-// scene that a family has built goes back its own way, so the test loads the application again.
-bool ReturnToApp(const std::string& scene) {
-    engine::GameObject* root = engine::GameObject::Find("UI Root");
-    if (!root || !root->GetComponent<ModeScenePlaceholder>()) {
-        engine::SceneManager::LoadScene("AppScene");
-        engine::Loop::Step(1.f / 60.f);
-        engine::Loop::Step(1.f / 60.f);
-        return engine::SceneManager::activeSceneName() == "AppScene";
-    }
-    engine::Transform* title = root->transform().Find("Title");
-    EXPECT_TRUE(title && title->gameObject().GetComponent<engine::UILabel>()->text() == scene) << scene;
-    return LeavePlaceholder();
+// Back from a mode scene: a placeholder by its button; a mode's own scene (whose screens its own
+// tests use) by loading the application scene, as every mode comes back.
+bool LeaveModeScene() {
+    if (PlaceholderShown())
+        return LeavePlaceholder();
+    engine::SceneManager::LoadScene("AppScene");
+    engine::Loop::Step(1.f / 60.f);
+    engine::Loop::Step(1.f / 60.f);
+    return engine::SceneManager::activeSceneName() == "AppScene";
 }
 
 TEST_F(HallTest, TheModeButtonsShowTheKindsPicturesAndAvailability) {
@@ -137,7 +139,12 @@ TEST_F(HallTest, EveryModeOfEveryKindLoadsItsSceneAndComesBack) {
         EXPECT_EQ(engine::SceneManager::activeSceneName(), c.scene) << what;
         EXPECT_TRUE(plugin->link().autoScan()) << what;
         EXPECT_EQ(AppGlobal::deviceType, c.kind) << what;
-        ASSERT_TRUE(ReturnToApp(c.scene)) << what;
+        if (PlaceholderShown()) {
+            engine::Transform* title = engine::GameObject::Find("UI Root")->transform().Find("Title");
+            ASSERT_NE(title, nullptr) << what;
+            EXPECT_EQ(title->gameObject().GetComponent<engine::UILabel>()->text(), c.scene) << what;
+        }
+        ASSERT_TRUE(LeaveModeScene()) << what;
         ASSERT_NE(HallControl::Instance.get(), nullptr) << what;
         EXPECT_EQ(AppGlobal::deviceType, c.kind) << what;
     }
@@ -232,7 +239,7 @@ TEST_F(HallTest, FromAStoredLoginToTargetTraining) {
     EXPECT_TRUE(plugin->link().autoScan());
     EXPECT_TRUE(KelvoGlobal::connect);
 
-    ASSERT_TRUE(LeavePlaceholder());
+    ASSERT_TRUE(LeaveModeScene());
     view = HallControl::Instance.get();
     ASSERT_NE(view, nullptr);
     Step();
