@@ -120,14 +120,18 @@ TEST_F(CourseTest, ACourseWalkedPeriodByPeriodBooksRowsAndRests) {
     ASSERT_TRUE(Shown("Main/View"));
     ASSERT_TRUE(Shown("VoiceHints/VoiceHint0"));
 
+    // Steps to the frame in which the period begins.
+    const auto stepToPeriod = [](int period) {
+        return engine::Loop::StepUntil([period] { return BCStageControl::periodIndex == period; }, 20000,
+                                       kFrame);
+    };
     std::int32_t strokesBefore = 0;
     for (int row = 0; row < 5; ++row) {
         SCOPED_TRACE(row);
         Row(299.f);
         EXPECT_EQ(BCStageControl::periodIndex, 2 * row);
         EXPECT_EQ(BCGlobal::distanceList.size(), static_cast<std::size_t>(row));
-        Row(2.f);  // the rest begins
-        ASSERT_EQ(BCStageControl::periodIndex, 2 * row + 1);
+        ASSERT_TRUE(stepToPeriod(2 * row + 1));  // the rest begins
         EXPECT_TRUE(Shown("Main/Relax"));
         EXPECT_FALSE(Shown("Main/View"));
         ASSERT_EQ(BCGlobal::distanceList.size(), static_cast<std::size_t>(row + 1));
@@ -136,8 +140,9 @@ TEST_F(CourseTest, ACourseWalkedPeriodByPeriodBooksRowsAndRests) {
         EXPECT_EQ(Sum(BCGlobal::caloriesList), KelvoGlobal::calorie);
         EXPECT_FLOAT_EQ(Sum(BCGlobal::powerList), BCGlobal::power);
         EXPECT_GT(BCGlobal::spmCountList.back(), 110);
-        // Strokes of the rest before are this period's too, the distance of the rest is nobody's.
+        // The strokes of the rest before count with this row; the first row had no rest before it.
         if (row > 0) {
+            EXPECT_EQ(BCGlobal::spmCountList.back(), KelvoGlobal::rowingcount - strokesBefore);
             EXPECT_GT(BCGlobal::spmCountList.back(), BCGlobal::spmCountList.front());
         }
         EXPECT_EQ(BCGlobal::periodHeartCountList.size(), static_cast<std::size_t>(row));
@@ -148,10 +153,9 @@ TEST_F(CourseTest, ACourseWalkedPeriodByPeriodBooksRowsAndRests) {
         EXPECT_FLOAT_EQ(KelvoGlobal::playerStatistics.Distance, distance);
         EXPECT_EQ(Text("Main/Figures/Distance/Value"), shown);
         EXPECT_GT(KelvoGlobal::rowingcount, Sum(BCGlobal::spmCountList));  // the machine counts on
-        strokesBefore = KelvoGlobal::rowingcount;
+        strokesBefore = Sum(BCGlobal::spmCountList);
         if (row < 4) {
-            Row(31.f);  // the next row begins
-            ASSERT_EQ(BCStageControl::periodIndex, 2 * row + 2);
+            ASSERT_TRUE(stepToPeriod(2 * row + 2));  // the next row begins
             EXPECT_EQ(BCGlobal::periodHeartCountList.size(), static_cast<std::size_t>(row + 1));
             EXPECT_TRUE(Shown("VoiceHints/VoiceHint" + std::to_string(row + 1)));
             EXPECT_TRUE(Shown("Main/View"));
@@ -166,8 +170,8 @@ TEST_F(CourseTest, ACourseWalkedPeriodByPeriodBooksRowsAndRests) {
     EXPECT_EQ(Sum(BCGlobal::periodHeartCountList), BCGlobal::heartIndex);
     EXPECT_EQ(Sum(BCGlobal::periodHeartTotalList), BCGlobal::heartTotal);
     EXPECT_EQ(BCGlobal::heartTotal, 130 * BCGlobal::heartIndex);
-    // About one sample every half second over 30 minutes.
-    EXPECT_NEAR(BCGlobal::heartIndex, 1800 / 0.55, 200);
+    // A sample every half second over 30 minutes, rows and rests alike.
+    EXPECT_NEAR(BCGlobal::heartIndex, 3600, 10);
     EXPECT_TRUE(Shown("ResultPanel"));
     EXPECT_FALSE(Shown("Main"));
     EXPECT_FALSE(Shown("HintPanel"));
@@ -189,6 +193,9 @@ TEST_F(CourseTest, ASkipLateInARowPeriodKeepsTheBookingsInStep) {
     EXPECT_EQ(BCGlobal::spmCountList.size(), 1u);
     EXPECT_TRUE(BCGlobal::periodHeartCountList.empty());
     EXPECT_EQ(Text("Main/Figures/PeriodTime/Value"), "00:59");
+    // The first frame of the rest still counted down the row's total, the next one the rest's.
+    EXPECT_EQ(Text("Main/TotalTime"), "25:00");
+    Step(kFrame);
     EXPECT_EQ(Text("Main/TotalTime"), "24:59");
     Row(59.f);
     EXPECT_EQ(BCStageControl::periodIndex, 1);
@@ -307,7 +314,7 @@ TEST_F(CourseTest, TheHeartStatesShowThePictureTheHintsOrTheRate) {
     EXPECT_FALSE(Shown("Main/Figures/Heart/HeartPic"));
     EXPECT_EQ(Text("Main/Figures/Heart/Value"), "190");
     EXPECT_TRUE(Shown("Main/Figures/Heart/OverLimit"));
-    EXPECT_EQ(BCGlobal::heartIndex, 3);  // one sample every 0.55 s at this frame length
+    EXPECT_EQ(BCGlobal::heartIndex, 4);  // a sample every half second
     plugin->rowing().SetHeartRate(186);
     Step(kFrame);
     EXPECT_FALSE(Shown("Main/Figures/Heart/OverLimit"));

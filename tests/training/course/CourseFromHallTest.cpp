@@ -61,7 +61,8 @@ TEST_F(CourseTest, FromTheHallACourseIsPickedRowedAndItsStatisticsStored) {
     const auto rows = StoredStatistics();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].sportevent, "划船课程 — 增强塑形");
-    EXPECT_EQ(rows[0].sportstime, "1800");
+    // The rowing time without the rests (each row ends in the frame after its last second).
+    EXPECT_NEAR(std::stoi(rows[0].sportstime), 1800, 1);
     EXPECT_EQ(rows[0].devicetype, "Rowing");
     EXPECT_GT(std::stof(rows[0].distance), 0.5f);
 

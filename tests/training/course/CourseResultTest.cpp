@@ -88,13 +88,15 @@ TEST(CourseScoreTest, TheFormatsOfTimesAndPaces) {
 
 class CourseResultTest : public CourseTest {
 protected:
-    // Course 0 ended as a finished course with these bookings, its result panel shown.
+    // The course ended finished, every row period on its force target with these heart samples,, its result
+    // panel shown.
     void FinishCourse(int index, int periods, std::int32_t heartRate) {
         StartCourse(index);
-        Book(periods, 2, 60, heartRate * 4, 4);
+        const std::int32_t force = BCGlobal::forceTarget;  // two strokes on the target a period
+        Book(periods, 2, 2.f * static_cast<float>(force), heartRate * 4, 4);
         BCGlobal::heartList = std::vector<std::int32_t>(static_cast<std::size_t>(4 * periods), heartRate);
-        BCGlobal::forceList = std::vector<std::int32_t>(static_cast<std::size_t>(2 * periods), 30);
-        BCGlobal::power = 60.f * static_cast<float>(periods);
+        BCGlobal::forceList = std::vector<std::int32_t>(static_cast<std::size_t>(2 * periods), force);
+        BCGlobal::power = 2.f * static_cast<float>(force * periods);
         BCGlobal::isFinishTotal = true;
         KelvoGlobal::playerStatistics.Distance = 1000.f * static_cast<float>(periods);
         KelvoGlobal::playerStatistics.Second = static_cast<float>(periods * BCStageControl::sportTimeValue);
@@ -150,6 +152,7 @@ TEST_F(CourseResultTest, AHeartRateAboveTheTargetMeetsIt) {
 TEST_F(CourseResultTest, TheDetailSheetOfCourse1) {
     FinishCourse(1, 3, 148);
     BCGlobal::distanceList = {3250, 2500, 500};
+    StepSeconds(0.3f, kFrame);  // the reveal shows the detail button
     ASSERT_TRUE(Press("ResultPanel/DetailButton"));
     ASSERT_TRUE(Shown("DetailSheet"));
     EXPECT_EQ(Text("DetailSheet/Title"), "增强塑形划船训练运动数据");
@@ -181,8 +184,9 @@ TEST_F(CourseResultTest, TheDetailSheetOfCourse1) {
     EXPECT_EQ(Text("DetailSheet/Totals/Second/Value"), "30:00");
     EXPECT_EQ(Text("DetailSheet/Rows/Detail0/LabelTime"), "10:00");
     EXPECT_EQ(Text("DetailSheet/Rows/Detail0/LabelDistance"), "3250");
-    EXPECT_EQ(Text("DetailSheet/Rows/Detail0/LabelPower"), "60");
-    EXPECT_EQ(Text("DetailSheet/Maxima/PowerLabel"), "180");
+    EXPECT_EQ(Text("DetailSheet/Rows/Detail0/LabelPower"), "70");
+    EXPECT_EQ(Text("DetailSheet/Rows/Detail0/LabelSPM"), "0");  // 2 strokes in 10 minutes
+    EXPECT_EQ(Text("DetailSheet/Maxima/PowerLabel"), "210");
     EXPECT_EQ(Text("DetailSheet/Maxima/AvgHeartLabel"), "148");
     EXPECT_EQ(Text("DetailSheet/Maxima/RelaxTimeLabel"), "01:30");
     EXPECT_NEAR(At("DetailSheet/Maxima/AvgHeart").GetComponent<engine::UISprite>()->fillAmount(),

@@ -191,6 +191,7 @@ TEST_F(CourseSceneryTest, AVoiceHintPausesTheMusicPlaysItsClipsAndHidesItself) {
     GameObject& music = GameObject::Create("Audios");
     auto& playlist = music.AddComponent<gamekit::CommonAudioControl>();
     GameObject& track = GameObject::Create("Track0", &music.transform());
+    track.SetActive(false);  // the playlist starts it
     auto& source = track.AddComponent<engine::AudioSource>();
     source.SetClip(std::make_shared<engine::AudioClip>("bgm", 600.f));
     playlist.bgm.emplace_back(&source);

@@ -27,7 +27,8 @@ course::BCStageControl& CourseTest::StartCourse(int index) {
 
 void CourseTest::StartRowing() {
     EXPECT_TRUE(Press("HintPanel/StartButton"));
-    StepSeconds(4.5f, kFrame);
+    // The count-down starts in the next frame and lasts 4.5 s.
+    StepSeconds(4.6f, kFrame);
     EXPECT_TRUE(gamekit::CommonGlobal::start);
 }
 
