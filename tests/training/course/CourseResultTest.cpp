@@ -88,8 +88,8 @@ TEST(CourseScoreTest, TheFormatsOfTimesAndPaces) {
 
 class CourseResultTest : public CourseTest {
 protected:
-    // The course ended finished, every row period on its force target with these heart samples,, its result
-    // panel shown.
+    // The course ended finished, every row period on its force target, with these heart samples;
+    // its result panel is shown.
     void FinishCourse(int index, int periods, std::int32_t heartRate) {
         StartCourse(index);
         const std::int32_t force = BCGlobal::forceTarget;  // two strokes on the target a period

@@ -31,8 +31,8 @@ std::string PictureOf(const GameModeButton& button) {
     return button.tweenTarget->GetComponent<engine::UISprite>()->spriteName();
 }
 
-// Clicks the "返回" button of the placeholder scene on screen, runs the switch and the first frame
-// of the application scene (whose controller shows the hall).
+// Clicks the "返回" button of the placeholder scene (or of a mode's own first scene) on screen, runs the
+// switch and the first frame of the application scene (whose controller shows the hall).
 bool LeavePlaceholder() {
     engine::GameObject* root = engine::GameObject::Find("UI Root");
     engine::Transform* back = root ? root->transform().Find("BackButton") : nullptr;
@@ -41,6 +41,12 @@ bool LeavePlaceholder() {
     engine::Loop::Step(1.f / 60.f);
     engine::Loop::Step(1.f / 60.f);
     return engine::SceneManager::activeSceneName() == "AppScene";
+}
+
+// The running scene is a mode's stand-in.
+bool IsPlaceholder() {
+    engine::GameObject* root = engine::GameObject::Find("UI Root");
+    return root && root->GetComponent<ModeScenePlaceholder>();
 }
 
 TEST_F(HallTest, TheModeButtonsShowTheKindsPicturesAndAvailability) {
@@ -121,9 +127,12 @@ TEST_F(HallTest, EveryModeOfEveryKindLoadsItsSceneAndComesBack) {
         EXPECT_EQ(engine::SceneManager::activeSceneName(), c.scene) << what;
         EXPECT_TRUE(plugin->link().autoScan()) << what;
         EXPECT_EQ(AppGlobal::deviceType, c.kind) << what;
-        engine::Transform* title = engine::GameObject::Find("UI Root")->transform().Find("Title");
-        ASSERT_NE(title, nullptr) << what;
-        EXPECT_EQ(title->gameObject().GetComponent<engine::UILabel>()->text(), c.scene) << what;
+        // A stand-in shows its scene's name; a mode's own scene has its own title.
+        if (IsPlaceholder()) {
+            engine::Transform* title = engine::GameObject::Find("UI Root")->transform().Find("Title");
+            ASSERT_NE(title, nullptr) << what;
+            EXPECT_EQ(title->gameObject().GetComponent<engine::UILabel>()->text(), c.scene) << what;
+        }
         ASSERT_TRUE(LeavePlaceholder()) << what;
         ASSERT_NE(HallControl::Instance.get(), nullptr) << what;
         EXPECT_EQ(AppGlobal::deviceType, c.kind) << what;
@@ -145,12 +154,21 @@ TEST_F(HallTest, EscapeInAPlaceholderSceneReturnsToTheApplication) {
 
 TEST_F(HallTest, PlaceholdersStandOnlyForScenesNotBuiltYet) {
     EXPECT_EQ(ModeScenes::TableScenes().size(), 12u);
+    std::string unbuilt;
+    for (const std::string& name : ModeScenes::TableScenes()) {
+        ASSERT_TRUE(engine::SceneManager::LoadSceneImmediately(name));
+        if (IsPlaceholder()) {
+            unbuilt = name;
+            break;
+        }
+    }
+    ASSERT_FALSE(unbuilt.empty());
     engine::Loop::Reset();
-    engine::SceneManager::Register("BCSelectScene", [] { engine::GameObject::Create("RealCourseChoice"); });
+    engine::SceneManager::Register(unbuilt, [] { engine::GameObject::Create("RealScene"); });
     RegisterApplicationScenes();
     EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
-    ASSERT_TRUE(engine::SceneManager::LoadSceneImmediately("BCSelectScene"));
-    EXPECT_NE(engine::GameObject::Find("RealCourseChoice"), nullptr);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneImmediately(unbuilt));
+    EXPECT_NE(engine::GameObject::Find("RealScene"), nullptr);
 }
 
 TEST_F(HallTest, TheTabsShowTheirMainViewsInPlaceOfTheHall) {
