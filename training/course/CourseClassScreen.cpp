@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/kit/ViewBuilder.h"
 #include "engine/anim/Animation.h"
@@ -45,26 +46,29 @@ constexpr int kVoiceHints = 6;  // one per row period of the longest course
 constexpr int kLapMarkCount = 4;
 constexpr float kLapBarWidth = 900;
 
-// Keys of the course scene: Return presses the start button while it shows, Escape the back button
-// (which opens the exit dialog) or, while that is open, its cancel button.
+// Keys of the course scene: each key presses the first of its buttons that is shown. Return starts
+// the course, confirms the exit dialog or opens the detail sheet; Escape closes the detail sheet or
+// the exit dialog, leaves the result for the hall, or opens the exit dialog; Space skips.
 class BCStageKeys : public engine::Component {
 public:
-    engine::Ref<GameObject> start;
-    engine::Ref<GameObject> back;
-    engine::Ref<GameObject> cancel;
+    struct Binding {
+        engine::KeyCode key;
+        gamekit::ObjectList buttons;
+    };
+    std::vector<Binding> bindings;
 
 protected:
     void Update() override {
-        using engine::Input;
-        using engine::KeyCode;
-        if (Input::GetKeyDown(KeyCode::Return) && start && start->activeInHierarchy())
-            engine::UIEventSystem::Click(*start);
-        if (!Input::GetKeyDown(KeyCode::Escape))
-            return;
-        if (cancel && cancel->activeInHierarchy())
-            engine::UIEventSystem::Click(*cancel);
-        else if (back && back->activeInHierarchy())
-            engine::UIEventSystem::Click(*back);
+        for (const Binding& binding : bindings) {
+            if (!engine::Input::GetKeyDown(binding.key))
+                continue;
+            for (const engine::Ref<GameObject>& button : binding.buttons) {
+                if (button && button->activeInHierarchy()) {
+                    engine::UIEventSystem::Click(*button);
+                    break;
+                }
+            }
+        }
     }
 };
 
@@ -383,10 +387,17 @@ void BuildClassScene() {
     GameObject& dialog = BuildExitDialog(root.transform(), result);
     backButton.exitDialog = &dialog;
 
-    auto& keys = root.AddComponent<BCStageKeys>();
-    keys.start = &start;
-    keys.back = &back;
-    keys.cancel = &dialog.transform().Find("CancelButton")->gameObject();
+    const auto button = [&root](const char* path) -> engine::Ref<GameObject> {
+        return &root.transform().Find(path)->gameObject();
+    };
+    root.AddComponent<BCStageKeys>().bindings = {
+        {engine::KeyCode::Return,
+         {&start, button("ExitDialog/OKButton"), button("ResultPanel/DetailButton")}},
+        {engine::KeyCode::Escape,
+         {button("DetailSheet/CloseButton"), button("ExitDialog/CancelButton"),
+          button("ResultPanel/PageButton"), &back}},
+        {engine::KeyCode::Space, {button("Main/View/SkipButton"), button("Main/Relax/SkipButton")}},
+    };
 }
 
 }  // namespace course::screens

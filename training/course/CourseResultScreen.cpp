@@ -11,6 +11,7 @@
 #include "training/course/BCDetailDataControl.h"
 #include "training/course/BCResultControl.h"
 #include "training/course/BCTableControl.h"
+#include "training/course/BCTimedAlpha.h"
 #include "training/course/CourseScreenParts.h"
 
 namespace course::screens {
@@ -36,6 +37,14 @@ GameObject& Marker(Transform& parent, const std::string& name, const std::string
     Text(marker.transform(), "Label", text, Vector3::zero(), 600, FontSizes::kTitle);
     marker.SetActive(false);
     return marker;
+}
+
+// A banner that fades in over its first second when it is shown.
+GameObject& Banner(Transform& parent, const std::string& name, const std::string& text) {
+    GameObject& banner = Marker(parent, name, text, 380);
+    ViewBuilder::Sprite(banner, "bc_banner", 700, 110, 2);
+    banner.AddComponent<BCTimedAlpha>().type = BCTimedAlpha::FadeIn;
+    return banner;
 }
 
 engine::UISprite& FilledBar(Transform& parent, const std::string& name, const Vector3& position, int width) {
@@ -158,8 +167,8 @@ GameObject& BuildResultPanel(Transform& root) {
     auto& result = panel.AddComponent<BCResultControl>();
     result.txJiangBei = &Marker(panel.transform(), "Trophy", "恭喜你", 500);
     result.fail = &Marker(panel.transform(), "Fail", "再接再厉", 500);
-    result.finishObj = &Marker(panel.transform(), "Finished", "课程完成", 380);
-    result.unfinishObj = &Marker(panel.transform(), "Unfinished", "课程未完成", 380);
+    result.finishObj = &Banner(panel.transform(), "Finished", "课程完成");
+    result.unfinishObj = &Banner(panel.transform(), "Unfinished", "课程未完成");
     GameObject& data = ViewBuilder::Node("Data", panel.transform());
     result.labelTime = &Value(data.transform(), "Time", "划行时间", 220);
     result.labelDistance = &Value(data.transform(), "Distance", "距离", 140);

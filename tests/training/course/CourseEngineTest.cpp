@@ -13,6 +13,7 @@
 #include "device/KelvoGlobal.h"
 #include "engine/core/Input.h"
 #include "engine/core/Loop.h"
+#include "engine/core/SceneManager.h"
 #include "engine/ui/UISprite.h"
 #include "games/common/CommonGlobal.h"
 #include "tests/training/course/CourseTest.h"
@@ -366,8 +367,17 @@ TEST_F(CourseTest, KeysStartTheCourseAndOpenAndCloseTheExitDialog) {
     PressKey(engine::KeyCode::Escape);
     EXPECT_FALSE(Shown("ExitDialog"));
     EXPECT_FALSE(CommonGlobal::pause);
+    PressKey(engine::KeyCode::Space);
+    EXPECT_EQ(BCStageControl::periodIndex, 1);
     PressKey(engine::KeyCode::F12);
     EXPECT_TRUE(CommonGlobal::keyControl);
+    PressKey(engine::KeyCode::Escape);
+    PressKey(engine::KeyCode::Return);  // the exit dialog's OK: the course ends early
+    EXPECT_TRUE(Shown("ResultPanel"));
+    EXPECT_FALSE(BCGlobal::isFinishTotal);
+    PressKey(engine::KeyCode::Escape);
+    Step(kFrame);
+    EXPECT_EQ(engine::SceneManager::activeSceneName(), "AppScene");
 }
 
 TEST_F(CourseTest, TheIntroShowsFifteenSecondsThenTheDemoUntil76) {

@@ -131,9 +131,12 @@ TEST_F(CourseResultTest, TheResultOfAFinishedCourseOnItsTargetsAndItsUpload) {
     EXPECT_FALSE(Shown("ResultPanel/Finished"));
     StepSeconds(1.5f, kFrame);
     EXPECT_TRUE(Shown("ResultPanel/Finished"));
+    const auto& banner = *At("ResultPanel/Finished").GetComponent<engine::UISprite>();
+    EXPECT_LT(banner.alpha(), 0.1f);  // fading in
     EXPECT_FALSE(Shown("ResultPanel/Data"));
     StepSeconds(1.5f, kFrame);
     EXPECT_TRUE(Shown("ResultPanel/Data"));
+    EXPECT_FLOAT_EQ(banner.alpha(), 1);
 
     ASSERT_TRUE(Settle());
     const auto rows = StoredStatistics();
