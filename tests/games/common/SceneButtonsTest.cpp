@@ -169,7 +169,11 @@ TEST_F(SceneButtonsTest, NotOpenShowsItsNotice) {
 }
 
 TEST_F(SceneButtonsTest, ThePageButtonWithIdOneEndsEveryRegisteredStageAndLeaves) {
-    EXPECT_EQ(gamekit::StageEndFlags::count(), 2u);  // the first flag was registered twice
+    // The families linked into the scenes register their own flags; the first flag here was
+    // registered twice and counts once.
+    const std::size_t flags = gamekit::StageEndFlags::count();
+    gamekit::StageEndFlags::Register(firstStageOver);
+    EXPECT_EQ(gamekit::StageEndFlags::count(), flags);
     auto& page = PlaceButton<gamekit::CommonButtonToPage>([](auto& button) { button.id = 1; });
     WireLists(page);
     ASSERT_TRUE(Click("Button"));
