@@ -42,6 +42,7 @@ using engine::Vector3;
 using gamekit::KitViewParts;
 
 constexpr int kSceneryPictures = 3;
+constexpr std::array<const char*, kSceneryPictures> kSceneryCaptions = {"晨光湖面", "江畔垂柳", "海湾落日"};
 constexpr int kVoiceHints = 6;  // one per row period of the longest course
 constexpr int kLapMarkCount = 4;
 constexpr float kLapBarWidth = 900;
@@ -183,6 +184,8 @@ void BuildViews(Transform& main, BCStageControl& stage) {
     for (int i = 0; i < kSceneryPictures; ++i) {
         GameObject& picture = ViewBuilder::Node("Picture" + std::to_string(i), view.transform());
         ViewBuilder::Sprite(picture, "bc_scene" + std::to_string(i), 1080, 760, 1);
+        Text(picture.transform(), "Caption", kSceneryCaptions[static_cast<std::size_t>(i)],
+             Vector3(0, 300, 0), 600, FontSizes::kSmall);
         slideshow.view.emplace_back(&picture);
     }
     BuildRower(view.transform());
@@ -224,9 +227,10 @@ void BuildFigures(Transform& main, BCStageControl& stage) {
     stage.labelHeartTarget = &Text(heart.transform(), "Target", "0", Vector3(260, 0, 0), 120);
     stage.labelZone = &Text(heart.transform(), "Zone", "", Vector3(380, 0, 0), 120);
     for (int i = 0; i < 2; ++i) {
-        static const std::array<const char*, 2> kHints = {"未检测到心率带", "请佩戴好心率带"};
+        // Under the picture, which shows only while the band gives no heart rate.
+        static const std::array<const char*, 2> kHints = {"正在检测心率…", "请佩戴好心率带"};
         GameObject& hint =
-            ViewBuilder::Node("HeartHint" + std::to_string(i), heart.transform(), Vector3(0, -80, 0));
+            ViewBuilder::Node("HeartHint" + std::to_string(i), heartPic.transform(), Vector3(200, -80, 0));
         Text(hint.transform(), "Label", kHints[static_cast<std::size_t>(i)], Vector3::zero(), 600,
              FontSizes::kSmall);
         hint.SetActive(i == 0);
@@ -367,9 +371,9 @@ void BuildClassScene() {
     BuildIntro(hintPanel, stage);
     BuildDemo(hintPanel, stage);
     GameObject& start =
-        KitViewParts::Button(hintPanel.transform(), "StartButton", "开始课程", Vector3(0, -760, 0), 400);
+        KitViewParts::Button(hintPanel.transform(), "StartButton", "开始课程", Vector3(0, -480, 0), 400);
     auto& startButton = start.AddComponent<BCButtonStart>();
-    startButton.hideUI = {&start};
+    startButton.hideUI = {&start, stage.introBackground};
     stage.hintPanel = &hintPanel;
 
     BuildCountdown(root.transform(), stage);

@@ -301,12 +301,12 @@ TEST_F(CourseTest, TheHeartStatesShowThePictureTheHintsOrTheRate) {
     Step(kFrame);
     EXPECT_EQ(At("Main/Figures/Heart/HeartPic").GetComponent<engine::UISprite>()->spriteName(), "xin");
     EXPECT_FALSE(Shown("Main/Figures/Heart/Value"));
-    EXPECT_TRUE(Shown("Main/Figures/Heart/HeartHint1"));
-    EXPECT_FALSE(Shown("Main/Figures/Heart/HeartHint0"));
+    EXPECT_TRUE(Shown("Main/Figures/Heart/HeartPic/HeartHint1"));
+    EXPECT_FALSE(Shown("Main/Figures/Heart/HeartPic/HeartHint0"));
     plugin->rowing().SetSensorState(1);
     Step(kFrame);
     EXPECT_EQ(At("Main/Figures/Heart/HeartPic").GetComponent<engine::UISprite>()->spriteName(), "xin1");
-    EXPECT_TRUE(Shown("Main/Figures/Heart/HeartHint0"));
+    EXPECT_TRUE(Shown("Main/Figures/Heart/HeartPic/HeartHint0"));
     EXPECT_EQ(BCGlobal::heartIndex, 0);
 
     plugin->rowing().SetSensorState(2);
