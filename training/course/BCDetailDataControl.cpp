@@ -12,14 +12,10 @@
 #include "training/course/BCResultControl.h"
 #include "training/course/BCSelectClass.h"
 #include "training/course/BCStageControl.h"
+#include "training/course/CourseParts.h"
 
 namespace course {
 namespace {
-
-void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text) {
-    if (label)
-        label->SetText(text);
-}
 
 // The label of a child of the object, by the child's name.
 engine::UILabel* ChildLabel(const engine::Ref<engine::GameObject>& object, const char* name) {
@@ -30,11 +26,6 @@ engine::UILabel* ChildLabel(const engine::Ref<engine::GameObject>& object, const
 void SetChildText(const engine::Ref<engine::GameObject>& object, const char* name, const std::string& text) {
     if (engine::UILabel* label = ChildLabel(object, name))
         label->SetText(text);
-}
-
-template <class T>
-bool Has(const std::vector<T>& list, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < list.size();
 }
 
 float CourseSeconds(int n) {
@@ -97,8 +88,7 @@ void BCDetailDataControl::SetDistanceBars(int n) const {
         gamekit::SetActive(bar, i < n);
         if (i >= n || !bar)
             continue;
-        const float metres =
-            Has(BCGlobal::distanceList, i) ? BCGlobal::distanceList[static_cast<std::size_t>(i)] : 0.f;
+        const float metres = ValueAt(BCGlobal::distanceList, i);
         if (engine::Transform* sprite = bar->transform().Find("Sprite"))
             sprite->SetLocalScale(engine::Vector3(1, std::min(metres / kBarMetres * kBarStep, kBarCap), 1));
     }
@@ -133,8 +123,8 @@ void BCDetailDataControl::SetScores(int n) {
         const engine::Ref<engine::GameObject>& score = item[static_cast<std::size_t>(i)];
         const bool shown = i < n;
         gamekit::SetActive(score, shown);
-        if (Has(ring, i) && ring[static_cast<std::size_t>(i)])
-            ring[static_cast<std::size_t>(i)]->gameObject().SetActive(shown);
+        if (const auto* piece = At(ring, i); piece && *piece)
+            (*piece)->gameObject().SetActive(shown);
         if (!shown)
             continue;
         const float p = BCGlobal::PeriodScore(i, n);
@@ -172,11 +162,9 @@ void BCDetailDataControl::SetRows(int n) const {
         gamekit::SetActive(row, j < n);
         if (j >= n)
             continue;
-        const auto at = static_cast<std::size_t>(j);
-        const float metres = Has(BCGlobal::distanceList, j) ? BCGlobal::distanceList[at] : 0.f;
-        const float strokes =
-            Has(BCGlobal::spmCountList, j) ? static_cast<float>(BCGlobal::spmCountList[at]) : 0.f;
-        const float forces = Has(BCGlobal::powerList, j) ? BCGlobal::powerList[at] : 0.f;
+        const float metres = ValueAt(BCGlobal::distanceList, j);
+        const float strokes = static_cast<float>(ValueAt(BCGlobal::spmCountList, j));
+        const float forces = ValueAt(BCGlobal::powerList, j);
         SetChildText(row, "LabelTime", SetTimeFormat(rowSeconds));
         SetChildText(row, "LabelDistance", engine::text::Fixed(metres, 0));
         SetChildText(row, "LabelSPM",

@@ -7,17 +7,9 @@
 #include "games/common/ResultUpload.h"
 #include "training/course/BCGlobal.h"
 #include "training/course/BCStageControl.h"
+#include "training/course/CourseParts.h"
 
 namespace course {
-namespace {
-
-void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text) {
-    if (label)
-        label->SetText(text);
-}
-
-}  // namespace
-
 void BCResultControl::RegisterMethods(engine::MethodTable& table) {
     Component::RegisterMethods(table);
     table.Add("Show", &BCResultControl::Show);

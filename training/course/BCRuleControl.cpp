@@ -5,19 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "games/common/CommonGlobal.h"
+#include "training/course/CourseParts.h"
 
 namespace course {
-namespace {
-
-template <class T>
-const T* At(const std::vector<T>& list, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
-        return nullptr;
-    return &list[static_cast<std::size_t>(index)];
-}
-
-}  // namespace
-
 void BCRuleControl::OnEnable() {
     Init();
 }

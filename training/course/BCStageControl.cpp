@@ -1,6 +1,5 @@
 #include "training/course/BCStageControl.h"
 
-#include <cmath>
 #include <cstddef>
 #include <numeric>
 #include <optional>
@@ -19,6 +18,7 @@
 #include "games/common/StageEndFlags.h"
 #include "training/course/BCGlobal.h"
 #include "training/course/BCSelectClass.h"
+#include "training/course/CourseParts.h"
 
 namespace course {
 namespace {
@@ -38,20 +38,9 @@ bool Shown(const engine::Ref<engine::GameObject>& object) {
     return object && object->activeSelf();
 }
 
-void SetText(const engine::Ref<engine::UILabel>& label, const std::string& text) {
-    if (label)
-        label->SetText(text);
-}
-
 template <class T>
 T Sum(const std::vector<T>& list) {
     return std::accumulate(list.begin(), list.end(), T{});
-}
-
-const engine::Ref<engine::GameObject>* At(const gamekit::ObjectList& list, int index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= list.size())
-        return nullptr;
-    return &list[static_cast<std::size_t>(index)];
 }
 
 void SetActiveAt(const gamekit::ObjectList& list, int index, bool active) {
