@@ -12,6 +12,7 @@
 #include "games/solo/select/BoatGameSelectScene.h"
 #include "games/solo/shark/SharkScenes.h"
 #include "training/classes/ClassScenes.h"
+#include "training/course/CourseScenes.h"
 #include "training/free/FreeScenes.h"
 #include "training/rowing/RowingScenes.h"
 
@@ -38,5 +39,6 @@ void RegisterApplicationScenes() {
     classes::Register();
     freetraining::Register();
     rowing::Register();
+    course::Register();
     RegisterPlaceholders();
 }

@@ -47,6 +47,10 @@
 #include "training/classes/ClassGetData.h"
 #include "training/classes/ClassGlobal.h"
 #include "training/classes/ClassPhp.h"
+#include "training/course/BCGlobal.h"
+#include "training/course/BCSelectClass.h"
+#include "training/course/BCStageControl.h"
+#include "training/course/BCTableControl.h"
 #include "training/rowing/BTFreeStageControl.h"
 #include "training/rowing/BTGlobal.h"
 #include "training/rowing/BTNewTargetPlayerControl.h"
@@ -246,6 +250,34 @@ std::vector<State> States() {
         Slot("rowing::BTPhp::Instance", rowing::BTPhp::Instance),
         Slot("rowing::BTNewTargetPlayerControl::Instance", rowing::BTNewTargetPlayerControl::Instance),
         Slot("rowing::BTTargetVoiceControl::Instance", rowing::BTTargetVoiceControl::Instance),
+        {"course::BCGlobal",
+         [] {
+             course::BCGlobal::heartList = {120};
+             course::BCGlobal::distanceList = {3000};
+             course::BCGlobal::heartTarget = 130;
+             course::BCGlobal::isFinishTotal = true;
+         },
+         [] {
+             return course::BCGlobal::heartList.empty() && course::BCGlobal::distanceList.empty() &&
+                    course::BCGlobal::heartTarget == 0 && !course::BCGlobal::isFinishTotal;
+         }},
+        {"course::BCStageControl",
+         [] {
+             course::BCStageControl::periodTimeList = {300, 60};
+             course::BCStageControl::periodIndex = 1;
+             course::BCStageControl::isOver = true;
+         },
+         [] {
+             return course::BCStageControl::periodTimeList.empty() &&
+                    course::BCStageControl::periodIndex == 0 && !course::BCStageControl::isOver;
+         }},
+        {"course::BCSelectClass",
+         [] {
+             course::BCSelectClass::index = 3;
+             course::BCSelectClass::isAdd = true;
+         },
+         [] { return course::BCSelectClass::index == 0 && !course::BCSelectClass::isAdd; }},
+        Slot("course::BCTableControl::Instance", course::BCTableControl::Instance),
     };
 }
 

@@ -169,12 +169,22 @@ TEST_F(HallTest, EscapeInAPlaceholderSceneReturnsToTheApplication) {
 
 TEST_F(HallTest, PlaceholdersStandOnlyForScenesNotBuiltYet) {
     EXPECT_EQ(ModeScenes::TableScenes().size(), 12u);
+    std::string unbuilt;
+    for (const std::string& name : ModeScenes::TableScenes()) {
+        ASSERT_TRUE(engine::SceneManager::LoadSceneImmediately(name));
+        if (PlaceholderShown()) {
+            unbuilt = name;
+            break;
+        }
+    }
+    if (unbuilt.empty())
+        return;  // every mode has a scene of its own: no stand-in is left to replace
     engine::Loop::Reset();
-    engine::SceneManager::Register("BCSelectScene", [] { engine::GameObject::Create("RealCourseChoice"); });
+    engine::SceneManager::Register(unbuilt, [] { engine::GameObject::Create("RealScene"); });
     RegisterApplicationScenes();
     EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
-    ASSERT_TRUE(engine::SceneManager::LoadSceneImmediately("BCSelectScene"));
-    EXPECT_NE(engine::GameObject::Find("RealCourseChoice"), nullptr);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneImmediately(unbuilt));
+    EXPECT_NE(engine::GameObject::Find("RealScene"), nullptr);
 }
 
 TEST_F(HallTest, TheTabsShowTheirMainViewsInPlaceOfTheHall) {
