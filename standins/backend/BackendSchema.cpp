@@ -5,6 +5,7 @@
 #include "standins/backend/ArticleTable.h"
 #include "standins/backend/CircleTable.h"
 #include "standins/backend/NoticeTables.h"
+#include "standins/backend/SceneRideTable.h"
 #include "standins/backend/SessionTokens.h"
 #include "standins/backend/ShopTable.h"
 #include "standins/backend/SmsOutbox.h"
@@ -21,7 +22,8 @@ std::span<const std::string_view> BackendSchema::All() {
     static const std::array schema = {UserTable::kSchema,     SessionTokens::kSchema,   SmsOutbox::kSchema,
                                       WxGrants::kSchema,      StatisticsTable::kSchema, NoticeTable::kSchema,
                                       FeedbackTable::kSchema, ArticleTable::kSchema,    CircleTable::kSchema,
-                                      TeamTable::kSchema,     WalletTable::kSchema,     ShopTable::kSchema};
+                                      TeamTable::kSchema,     WalletTable::kSchema,     ShopTable::kSchema,
+                                      SceneRideTable::kSchema};
     return schema;
 }
 

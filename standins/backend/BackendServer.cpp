@@ -126,7 +126,8 @@ BackendServer::BackendServer(BackendOptions options)
       account_(context_),
       wx_(context_),
       statistics_(context_),
-      community_(context_) {
+      community_(context_),
+      sceneRides_(context_) {
     const std::string now = context_.Now();
     const std::string smsBefore = context_.SecondsFromNow(-SmsOutbox::kKeepSeconds);
     database_.Transact([&](Connection& connection) {
@@ -148,6 +149,7 @@ BackendServer::BackendServer(BackendOptions options)
     wx_.Register(router_);
     statistics_.Register(router_);
     community_.Register(router_);
+    sceneRides_.Register(router_);
     Install();
 }
 

@@ -27,6 +27,7 @@
 #include "standins/backend/LogQueue.h"
 #include "standins/backend/PhotoStore.h"
 #include "standins/backend/Router.h"
+#include "standins/backend/SceneRideScripts.h"
 #include "standins/backend/StatisticsScripts.h"
 #include "standins/backend/WxScripts.h"
 
@@ -83,6 +84,7 @@ private:
     WxScripts wx_;
     StatisticsScripts statistics_;
     CommunityScripts community_;
+    SceneRideScripts sceneRides_;
 
     std::unique_ptr<PollingHttpServer> server_;
     std::thread thread_;
