@@ -38,6 +38,8 @@ using engine::Vector3;
 constexpr float kTerrainSpacing = 8;  // units between height samples
 constexpr float kRiderHeight = 1.8f;
 constexpr float kTagHeight = 2.6f;
+// The road's outline runs for kilometres: edges this long keep its corners few.
+constexpr float kNavEdgeLength = 400;
 
 // The models' colours: a jersey and a frame colour each.
 const std::array<engine::Color, SCRiderLook::kModels> kJerseys{
@@ -116,6 +118,7 @@ void BuildRoad(const std::vector<road::Point>& line) {
     settings.cellHeight = 0.2f;
     settings.agentMaxSlope = 30;
     settings.agentMaxClimb = 1.0f;
+    settings.maxEdgeLength = kNavEdgeLength;
     engine::NavMesh::Build(vertices, triangles, settings);
 }
 
