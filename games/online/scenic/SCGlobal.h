@@ -8,17 +8,18 @@ namespace scenic {
 
 class SCGlobal {
 public:
-    static inline float totalDistance = 10;  // km, for the progress bar and the report
-    static inline bool gameStart = false;
-    static inline bool gameOver = false;
-    static inline float volume = 1;
-    static inline bool showChat = true;
-    static inline bool showHeartrateChart = false;
-    static inline bool showPowerChart = false;
-    static inline float power = 0;     // watts
-    static inline float sumPower = 0;  // watts times seconds of moving
-    static inline bool saved = false;  // the workout statistics have been uploaded
-    static inline std::int32_t like = 0;
+    // Defined in the source file, so that every user of the state links its reset.
+    static float totalDistance;  // km, for the progress bar and the report
+    static bool gameStart;
+    static bool gameOver;
+    static float volume;
+    static bool showChat;
+    static bool showHeartrateChart;
+    static bool showPowerChart;
+    static float power;     // watts
+    static float sumPower;  // watts times seconds of moving
+    static bool saved;      // the workout statistics have been uploaded
+    static std::int32_t like;
 
     static void ResetToDefaults();
 
