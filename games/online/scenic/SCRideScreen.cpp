@@ -27,6 +27,7 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
 
+constexpr int kDesignHeight = 1080;  // landscape, 1920 wide
 constexpr float kChatSeconds = 8;
 constexpr float kChatSpeed = 300;  // pixels per second, right to left
 
@@ -38,12 +39,14 @@ engine::UILabel& Value(Transform& parent, const std::string& name, const Vector3
     return ViewBuilder::Label(ViewBuilder::Node("Value", node.transform()), "", 220, 60, 2);
 }
 
+// A button drawn at `depth`, over whatever panel it lies on.
 GameObject& Button(Transform& parent, const std::string& name, const Vector3& at, const std::string& caption,
-                   int width = 200) {
+                   int depth = 3) {
+    constexpr int kWidth = 200;
     GameObject& button = ViewBuilder::Node(name, parent, at);
-    ViewBuilder::Sprite(button, "button", width, 90, 3);
+    ViewBuilder::Sprite(button, "button", kWidth, 90, depth);
     ViewBuilder::TouchArea(button);
-    ViewBuilder::Label(ViewBuilder::Node("Label", button.transform()), caption, width - 20, 70, 4);
+    ViewBuilder::Label(ViewBuilder::Node("Label", button.transform()), caption, kWidth - 20, 70, depth + 1);
     return button;
 }
 
@@ -73,12 +76,12 @@ SCGameUIControl::TogglePair TogglePairRow(SCGameUIControl& screen, Transform& pa
 }
 
 void BuildLiveValues(SCGameUIControl& screen, Transform& view) {
-    screen.speedLabel = &Value(view, "Speed", Vector3(-800, 460, 0), "速度(km/h)");
-    screen.distanceLabel = &Value(view, "Distance", Vector3(-560, 460, 0), "距离(km)");
-    screen.timeLabel = &Value(view, "Time", Vector3(-320, 460, 0), "时间");
-    screen.powerLabel = &Value(view, "Power", Vector3(-80, 460, 0), "功率");
-    screen.heartrateLabel = &Value(view, "Heartrate", Vector3(160, 460, 0), "心率");
-    GameObject& bar = ViewBuilder::Node("DistanceProgress", view, Vector3(-320, 370, 0));
+    screen.speedLabel = &Value(view, "Speed", Vector3(-800, 400, 0), "速度(km/h)");
+    screen.distanceLabel = &Value(view, "Distance", Vector3(-560, 400, 0), "距离(km)");
+    screen.timeLabel = &Value(view, "Time", Vector3(-320, 400, 0), "时间");
+    screen.powerLabel = &Value(view, "Power", Vector3(-80, 400, 0), "功率");
+    screen.heartrateLabel = &Value(view, "Heartrate", Vector3(160, 400, 0), "心率");
+    GameObject& bar = ViewBuilder::Node("DistanceProgress", view, Vector3(-320, 320, 0));
     ViewBuilder::Sprite(bar, "progress_bg", 1000, 20, 1);
     auto& progress = bar.AddComponent<engine::UIProgressBar>();
     progress.SetForeground(
@@ -177,7 +180,7 @@ void BuildSettings(SCGameUIControl& screen, GameObject& view) {
         TogglePairRow(screen, view.transform(), "Heartrate", -50, "心率图", 2, "HeartrateToggleChanged");
     screen.powerToggle =
         TogglePairRow(screen, view.transform(), "Power", -160, "功率图", 3, "PowerToggleChanged");
-    Button(view.transform(), "ApplyButton", Vector3(0, -280, 0), "确定").AddComponent<SCSettingButton>();
+    Button(view.transform(), "ApplyButton", Vector3(0, -280, 0), "确定", 14).AddComponent<SCSettingButton>();
     screen.settingView = &view;
 }
 
@@ -212,7 +215,7 @@ void BuildReport(SCGameUIControl& screen, GameObject& view) {
     ViewBuilder::Sprite(map, "smallmap", 552 / 2, 552 / 2, 21);
     screen.resultSmallmapSprite = &ViewBuilder::Node("MyMarker", map.transform());
     ViewBuilder::Sprite(*screen.resultSmallmapSprite, "ziji_point", 20, 20, 23);
-    Button(t, "ReportExitButton", Vector3(560, -360, 0), "退出").AddComponent<SCExitButton>();
+    Button(t, "ReportExitButton", Vector3(560, -360, 0), "退出", 24).AddComponent<SCExitButton>();
     screen.endView = &view;
 }
 
@@ -243,7 +246,9 @@ void SCScenes::BuildScreen(SCRideParts& parts) {
     engine::GameObject::Create("OrientationControl").AddComponent<OrientationControl>().orientation =
         engine::ScreenOrientation::LandscapeLeft;
     GameObject& root = GameObject::Create("UI Root");
-    root.AddComponent<engine::UIRoot>();
+    auto& uiRoot = root.AddComponent<engine::UIRoot>();
+    uiRoot.SetScaling(engine::UIRoot::Scaling::FixedHeight);
+    uiRoot.SetManualHeight(kDesignHeight);
     auto& screen = root.AddComponent<SCGameUIControl>();
     parts.screen = &screen;
     GameObject& view = ViewBuilder::Node("GameView", root.transform());
