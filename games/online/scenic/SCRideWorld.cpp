@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/state/AppGlobal.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Renderer.h"
 #include "engine/audio/AudioSource.h"
@@ -18,6 +19,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/ui/LabelMarkup.h"
 #include "engine/ui/TextMesh.h"
 #include "games/online/scenic/MountainRoad.h"
 #include "games/online/scenic/SCCameraFollow.h"
@@ -172,7 +174,7 @@ GameObject& BuildOwnRider(const std::vector<road::Point>& line, engine::Transfor
     player.agent = &agent;
     player.target = &terminal;
     rider.AddComponent<SCResistanceControl>();
-    NameTag(rider, "");
+    NameTag(rider, engine::LabelMarkup::Escape(AppGlobal::username));
     // Made active by the ride's controller once the model is drawn.
     rider.SetActive(false);
     return rider;
