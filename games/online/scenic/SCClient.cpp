@@ -99,6 +99,8 @@ void SCClient::EndClient() {
     CancelInvoke("RestartClient");
     if (core_)
         core_->EndClient();
+    if (!gameObject().destroyRequested())
+        engine::Destroy(gameObject());
 }
 
 net::Bytes SCClient::ConnectMessage() const {

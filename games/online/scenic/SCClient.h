@@ -58,7 +58,8 @@ public:
     void StartClient();
     // StartClient again when the receive thread has not begun by now (a timed call by name).
     void RestartClient();
-    // Ends the connection for good: 1001 once while connected, both threads joined.
+    // Ends the connection for good (1001 once while connected, both threads joined) and removes the
+    // "Client" object.
     void EndClient();
 
     // One sender per client message; each writes its whole message while connected, else nothing.

@@ -68,6 +68,9 @@ TEST_F(SCClientTest, EndingTwiceSendsOneDisconnect) {
     EXPECT_TRUE(peer->WaitForEnd());
     EXPECT_TRUE(client.ThreadEnd());
     EXPECT_FALSE(client.startThread());
+    // The end removes the "Client" object.
+    Step();
+    EXPECT_EQ(SCClient::Instance.get(), nullptr);
 }
 
 TEST_F(SCClientTest, DestroyingTheObjectEndsTheClientAndClearsInstance) {
