@@ -8,6 +8,7 @@
 #include "apps/scenes/Placeholders.h"
 #include "community/records/RecordsScenes.h"
 #include "games/common/KitScenes.h"
+#include "games/online/scenic/SCScenes.h"
 #include "games/rooms/rowing/BJSSTScenes.h"
 #include "games/solo/select/BoatGameSelectScene.h"
 #include "games/solo/shark/SharkScenes.h"
@@ -40,5 +41,6 @@ void RegisterApplicationScenes() {
     freetraining::Register();
     rowing::Register();
     course::Register();
+    scenic::Register();
     RegisterPlaceholders();
 }

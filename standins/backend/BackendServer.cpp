@@ -129,7 +129,8 @@ BackendServer::BackendServer(BackendOptions options)
       community_(context_),
       levels_(context_),
       classRecords_(context_),
-      rowing_(context_) {
+      rowing_(context_),
+      sceneRides_(context_) {
     const std::string now = context_.Now();
     const std::string smsBefore = context_.SecondsFromNow(-SmsOutbox::kKeepSeconds);
     database_.Transact([&](Connection& connection) {
@@ -154,6 +155,7 @@ BackendServer::BackendServer(BackendOptions options)
     levels_.Register(router_);
     classRecords_.Register(router_);
     rowing_.Register(router_);
+    sceneRides_.Register(router_);
     Install();
 }
 

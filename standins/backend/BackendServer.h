@@ -30,6 +30,7 @@
 #include "standins/backend/PhotoStore.h"
 #include "standins/backend/Router.h"
 #include "standins/backend/RowingScripts.h"
+#include "standins/backend/SceneRideScripts.h"
 #include "standins/backend/StatisticsScripts.h"
 #include "standins/backend/WxScripts.h"
 
@@ -89,6 +90,7 @@ private:
     LevelScripts levels_;
     ClassRecordScripts classRecords_;
     RowingScripts rowing_;
+    SceneRideScripts sceneRides_;
 
     std::unique_ptr<PollingHttpServer> server_;
     std::thread thread_;

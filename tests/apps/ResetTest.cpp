@@ -27,6 +27,14 @@
 #include "device/KelvoGlobal.h"
 #include "engine/core/Loop.h"
 #include "engine/host/HostBridge.h"
+#include "games/online/scenic/SCAudioControl.h"
+#include "games/online/scenic/SCClient.h"
+#include "games/online/scenic/SCGameControl.h"
+#include "games/online/scenic/SCGameUIControl.h"
+#include "games/online/scenic/SCGlobal.h"
+#include "games/online/scenic/SCHallControl.h"
+#include "games/online/scenic/SCNetGlobal.h"
+#include "games/online/scenic/SCPhp.h"
 #include "games/rooms/rowing/BJSSTBarrageCreate.h"
 #include "games/rooms/rowing/BJSSTClient.h"
 #include "games/rooms/rowing/BJSSTCreateRoomControl.h"
@@ -278,6 +286,43 @@ std::vector<State> States() {
          },
          [] { return course::BCSelectClass::index == 0 && !course::BCSelectClass::isAdd; }},
         Slot("course::BCTableControl::Instance", course::BCTableControl::Instance),
+        {"scenic::SCGlobal",
+         [] {
+             scenic::SCGlobal::totalDistance = 3;
+             scenic::SCGlobal::gameStart = scenic::SCGlobal::gameOver = scenic::SCGlobal::saved = true;
+             scenic::SCGlobal::volume = 0.2f;
+             scenic::SCGlobal::showChat = false;
+             scenic::SCGlobal::showHeartrateChart = scenic::SCGlobal::showPowerChart = true;
+             scenic::SCGlobal::power = scenic::SCGlobal::sumPower = 5;
+             scenic::SCGlobal::like = 4;
+         },
+         [] {
+             using scenic::SCGlobal;
+             return SCGlobal::totalDistance == 10 && !SCGlobal::gameStart && !SCGlobal::gameOver &&
+                    !SCGlobal::saved && SCGlobal::volume == 1 && SCGlobal::showChat &&
+                    !SCGlobal::showHeartrateChart && !SCGlobal::showPowerChart && SCGlobal::power == 0 &&
+                    SCGlobal::sumPower == 0 && SCGlobal::like == 0;
+         }},
+        {"scenic::SCNetGlobal",
+         [] {
+             scenic::SCNetGlobal::sceneID = 0;
+             scenic::SCNetGlobal::userlist.emplace_back();
+             scenic::SCNetGlobal::addlist = {1};
+             scenic::SCNetGlobal::deletelist = {2};
+             scenic::SCNetGlobal::umlist.push_back({"a", "b"});
+         },
+         [] {
+             using scenic::SCNetGlobal;
+             return SCNetGlobal::sceneID == -1 && SCNetGlobal::userlist.empty() &&
+                    SCNetGlobal::addlist.empty() && SCNetGlobal::deletelist.empty() &&
+                    SCNetGlobal::umlist.empty();
+         }},
+        Slot("scenic::SCClient::Instance", scenic::SCClient::Instance),
+        Slot("scenic::SCHallControl::Instance", scenic::SCHallControl::Instance),
+        Slot("scenic::SCGameControl::Instance", scenic::SCGameControl::Instance),
+        Slot("scenic::SCGameUIControl::Instance", scenic::SCGameUIControl::Instance),
+        Slot("scenic::SCAudioControl::Instance", scenic::SCAudioControl::Instance),
+        Slot("scenic::SCPhp::Instance", scenic::SCPhp::Instance),
     };
 }
 
