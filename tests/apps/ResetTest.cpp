@@ -27,6 +27,8 @@
 #include "device/KelvoGlobal.h"
 #include "engine/core/Loop.h"
 #include "engine/host/HostBridge.h"
+#include "games/solo/ski/GSSJGlobal.h"
+#include "games/solo/ski/SKIGlobal.h"
 #include "standins/plugin/SimulatedPlugin.h"
 #include "tests/support/EngineTest.h"
 
@@ -80,6 +82,28 @@ std::vector<State> States() {
         {"PetControl::sayHi", [] { PetControl::sayHi = false; }, [] { return PetControl::sayHi; }},
         {"AppUrl", [] { AppUrl::Fill("http://127.0.0.1:1"); },
          [] { return AppUrl::saveStatisticsUrl.empty(); }},
+        {"GSSJGlobal",
+         [] {
+             ski::GSSJGlobal::score = 150;
+             ski::GSSJGlobal::distance = 25;
+             ski::GSSJGlobal::isInit = true;
+             ski::GSSJGlobal::leftForceInit = 3;
+         },
+         [] {
+             return ski::GSSJGlobal::score == 0 && ski::GSSJGlobal::distance == 0 &&
+                    !ski::GSSJGlobal::isInit && ski::GSSJGlobal::leftForceInit == 0;
+         }},
+        {"SKIGlobal",
+         [] {
+             ski::SKIGlobal::keyControl = true;
+             ski::SKIGlobal::over = true;
+             ski::SKIGlobal::cubeDis = {10};
+             ski::SKIGlobal::totalDis = 80;
+         },
+         [] {
+             return !ski::SKIGlobal::keyControl && !ski::SKIGlobal::over && ski::SKIGlobal::cubeDis.empty() &&
+                    ski::SKIGlobal::totalDis == 0;
+         }},
         Slot("AppControl::Instance", AppControl::Instance),
         Slot("TipsControl::Instance", TipsControl::Instance),
         Slot("Capture::Instance", Capture::Instance),

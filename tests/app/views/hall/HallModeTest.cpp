@@ -75,7 +75,8 @@ TEST_F(HallTest, EveryModeOfEveryKindLoadsItsSceneAndComesBack) {
     struct Case {
         Kind kind;
         Mode mode;
-        const char* scene;  // "" : the mode is not offered
+        const char* scene;        // "" : the mode is not offered
+        bool placeholder = true;  // false: a built scene, left by loading the application scene
     };
     const std::vector<Case> cases = {
         {Kind::Rowing, Mode::Base, "BoatBaseSceneSelect"},
@@ -87,8 +88,8 @@ TEST_F(HallTest, EveryModeOfEveryKindLoadsItsSceneAndComesBack) {
         {Kind::Bicycle, Mode::Multi, "BikeCompetionSelectScene"},
         {Kind::Bicycle, Mode::Coach, ""},
         {Kind::SkiMachine, Mode::Base, "SkiFreeExerciseScene"},
-        {Kind::SkiMachine, Mode::Single, "GSSJLoadingScene"},
-        {Kind::SkiMachine, Mode::Multi, "SKILoadingScene"},
+        {Kind::SkiMachine, Mode::Single, "GSSJLoadingScene", false},
+        {Kind::SkiMachine, Mode::Multi, "SKILoadingScene", false},
         {Kind::SkiMachine, Mode::Coach, "SkiClassSelectScene"},
         {Kind::Treadmill, Mode::Base, ""},
         {Kind::Treadmill, Mode::Single, ""},
@@ -121,6 +122,13 @@ TEST_F(HallTest, EveryModeOfEveryKindLoadsItsSceneAndComesBack) {
         EXPECT_EQ(engine::SceneManager::activeSceneName(), c.scene) << what;
         EXPECT_TRUE(plugin->link().autoScan()) << what;
         EXPECT_EQ(AppGlobal::deviceType, c.kind) << what;
+        if (!c.placeholder) {
+            engine::SceneManager::LoadScene("AppScene");
+            Step();
+            Step();
+            ASSERT_NE(HallControl::Instance.get(), nullptr) << what;
+            continue;
+        }
         engine::Transform* title = engine::GameObject::Find("UI Root")->transform().Find("Title");
         ASSERT_NE(title, nullptr) << what;
         EXPECT_EQ(title->gameObject().GetComponent<engine::UILabel>()->text(), c.scene) << what;
