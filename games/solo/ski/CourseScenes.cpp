@@ -49,7 +49,7 @@ engine::GameObject& BuildNodes() {
     engine::GameObject& nodes = engine::GameObject::Create("Nodes");
     for (int node = 0; node < kNodes; ++node)
         parts::Zone(kNodeName + std::to_string(node), &nodes.transform(),
-                    LoopPoint(static_cast<float>(node + 1) / kNodes, 1), Vector3(8, 3, 8))
+                    LoopPoint(static_cast<float>(node + 1) / kNodes, 1), Vector3(4, 3, 4))
             .gameObject()
             .SetTag(kNodeTag);
     return nodes;
@@ -131,7 +131,7 @@ SKIManControl& BuildSkier(engine::GameObject& nodes, engine::GameObject& checkPo
 engine::GameObject& CountPicture(engine::Transform& parent, const std::string& name,
                                  const std::string& caption) {
     engine::UISprite& picture =
-        parts::Picture(parent, name, "countdown_" + name, Vector3::zero(), 300, 300, 8);
+        parts::Picture(parent, name, "countdown_" + name, Vector3::zero(), 300, 300, 3);
     parts::Text(picture.transform(), "Label", caption, Vector3::zero(), 300, 180);
     picture.gameObject().SetActive(false);
     return picture.gameObject();
@@ -201,8 +201,8 @@ engine::GameObject& BuildDisplay(engine::Transform& ui, SKIStageControl& stage, 
 }
 
 engine::GameObject& BuildWaitHint(engine::Transform& ui) {
-    engine::GameObject& hint = ViewBuilder::Node("WaitHint", ui, Vector3(0, 60, 0));
-    parts::Picture(hint.transform(), "Backdrop", "hint_bg", Vector3::zero(), 1000, 220, 6);
+    engine::GameObject& hint = ViewBuilder::Node("WaitHint", ui, Vector3(0, -300, 0));
+    parts::Picture(hint.transform(), "Backdrop", "hint_bg", Vector3::zero(), 1000, 220, 2);
     parts::Text(hint.transform(), "Label", "正在等待滑雪机连接…", Vector3(0, 40, 0), 900, 56);
     parts::Text(hint.transform(), "Keys", "空格键：直接开始　F12：键盘模式（W 出发，S 停下）",
                 Vector3(0, -50, 0), 960, 32);
@@ -220,12 +220,13 @@ void BuildGameScene() {
     engine::GameObject& root = engine::GameObject::Create("UI Root");
     root.AddComponent<engine::UIRoot>();
     root.AddComponent<gamekit::CommonLandScape>();
-    engine::Transform& ui = root.transform();
     auto& stage = root.AddComponent<SKIStageControl>();
     stage.path = &checkPoints;
     engine::GameObject& shade =
-        parts::Picture(ui, "Shade", "shade", Vector3::zero(), 1920, 1080, 0).gameObject();
+        parts::Picture(root.transform(), "Shade", "shade", Vector3::zero(), 1920, 1080, 0).gameObject();
     shade.GetComponent<engine::UISprite>()->SetAlpha(0.15f);
+    // The panels of the 1920 × 1080 design, scaled with the screen's width.
+    engine::Transform& ui = ViewBuilder::Node("Design", root.transform()).transform();
     engine::GameObject& hud = BuildDisplay(ui, stage, man);
     engine::GameObject& bgm = parts::Sound("BGM", ui, "ski_bgm", 120, true, false);
     stage.bgMusic = bgm.GetComponent<engine::AudioSource>();
@@ -237,8 +238,7 @@ void BuildGameScene() {
 
     auto& resize = root.AddComponent<SKIResizeUI>();
     resize.fullScreens = {&shade.transform()};
-    resize.keepAspectXs = {&hud.transform(), &stage.WaitHint->transform(), &countDown.transform(),
-                           &stage.Result->transform()};
+    resize.keepAspectXs = {&ui};
     resize.firstPanels = {&hud.transform()};
     resize.secondPanels = {&stage.Result->transform()};
 }

@@ -38,12 +38,14 @@ void SKIStageControl::Start() {
 
 engine::Routine SKIStageControl::StartHint() {
     while (!SKIGlobal::start) {
+        const bool countingDown = CountDown && CountDown->activeSelf();
         if (KelvoGlobal::connect) {
             SetActive(WaitHint, false);
-            if (CountDown && !CountDown->activeSelf())
+            if (CountDown && !countingDown)
                 CountDown->SetActive(true);
         } else {
-            SetActive(WaitHint, true);
+            // A keyboard run does not wait for the machine: its notice goes with the countdown.
+            SetActive(WaitHint, !(SKIGlobal::keyControl && countingDown));
         }
         co_await engine::NextFrame();
     }

@@ -33,6 +33,7 @@ engine::UISprite& Picture(engine::Transform& parent, const std::string& name, co
 engine::UISprite& FillBar(engine::Transform& parent, const std::string& name, const engine::Vector3& position,
                           int width, int height) {
     engine::UISprite& back = Picture(parent, name, "bar_bg", position, width, height, 3);
+    back.SetColor(engine::Color(0.3f, 0.3f, 0.3f, 1));
     engine::UISprite& fill =
         Picture(back.transform(), "Front", "bar_fg", engine::Vector3::zero(), width, height, 4);
     fill.SetType(engine::UISprite::Type::Filled);

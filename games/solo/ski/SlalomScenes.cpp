@@ -214,7 +214,7 @@ void BuildDisplay(engine::Transform& ui, GSSJStageControl& stage) {
     parts::Text(hud.transform(), "ScoreCaption", "得分", Vector3(700, 500, 0), 200, 30);
     stage.labelScore = &parts::Text(hud.transform(), "LabelScore", "0", Vector3(700, 445, 0), 300, 56);
 
-    engine::GameObject& center = ViewBuilder::Node("Center", ui, Vector3(0, 260, 0));
+    engine::GameObject& center = ViewBuilder::Node("Center", ui, Vector3(700, 330, 0));
     engine::UISprite& cheer =
         parts::Picture(center.transform(), "SpriteJaYou", "jiayou", Vector3::zero(), 220, 90, 3);
     parts::Text(cheer.transform(), "Label", "加油！", Vector3::zero(), 200, 48);
@@ -225,11 +225,11 @@ void BuildDisplay(engine::Transform& ui, GSSJStageControl& stage) {
     pulse.duration = 0.25f;
     pulse.SetEnabled(false);
     stage.center = &center;
-    stage.cutScore = &ViewBuilder::Node("CutScore", ui, Vector3(0, 120, 0)).transform();
+    stage.cutScore = &ViewBuilder::Node("CutScore", ui, Vector3(700, 200, 0)).transform();
     stage.labelCutScore = kCutScoreTemplate;
 
     engine::GameObject& opening = Hidden(ViewBuilder::Node("ReadyGoBg", ui));
-    parts::Picture(opening.transform(), "Backdrop", "readygo_bg", Vector3::zero(), 1920, 300, 6);
+    parts::Picture(opening.transform(), "Backdrop", "readygo_bg", Vector3::zero(), 1920, 220, 2);
     stage.readyGoBg = &opening;
     stage.ready = &Hidden(parts::Text(ui, "Ready", "准备", Vector3::zero(), 600, 120).gameObject());
     stage.go = &Hidden(parts::Text(ui, "Go", "GO！", Vector3::zero(), 600, 140).gameObject());

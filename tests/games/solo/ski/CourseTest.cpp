@@ -45,7 +45,7 @@ protected:
     }
 
     static SKIManControl& Man() { return Get<SKIManControl>("Player"); }
-    static ski::SKICountDown& CountDown() { return Get<ski::SKICountDown>("UI Root/CountDown"); }
+    static ski::SKICountDown& CountDown() { return Get<ski::SKICountDown>("UI Root/Design/CountDown"); }
 
     // The course in the keyboard mode (F12), counted down and running, W pressed.
     static void RunByKeyboard() {
@@ -69,13 +69,13 @@ TEST_F(CourseTest, TheEntryWaitsTwoSecondsThenOpensTheCourse) {
 TEST_F(CourseTest, TheNoticeShowsUntilTheMachineIsConnected) {
     Enter("SKIGameScene");
     engine::Loop::StepFor(1);
-    EXPECT_TRUE(Shown("UI Root/WaitHint"));
-    EXPECT_FALSE(Shown("UI Root/CountDown"));
+    EXPECT_TRUE(Shown("UI Root/Design/WaitHint"));
+    EXPECT_FALSE(Shown("UI Root/Design/CountDown"));
     EXPECT_FALSE(SKIGlobal::start);
     BindSkiMachine();
     Step();
-    EXPECT_FALSE(Shown("UI Root/WaitHint"));
-    EXPECT_TRUE(Shown("UI Root/CountDown"));
+    EXPECT_FALSE(Shown("UI Root/Design/WaitHint"));
+    EXPECT_TRUE(Shown("UI Root/Design/CountDown"));
 }
 
 TEST_F(CourseTest, SpaceOrF12StartsWithoutAMachine) {
@@ -87,8 +87,11 @@ TEST_F(CourseTest, SpaceOrF12StartsWithoutAMachine) {
         Enter("SKIGameScene");
         const bool keyControl = SKIGlobal::keyControl;
         Press(c.key);
-        EXPECT_TRUE(Shown("UI Root/CountDown"));
+        EXPECT_TRUE(Shown("UI Root/Design/CountDown"));
         EXPECT_EQ(SKIGlobal::keyControl != keyControl, c.keyboardMode);
+        // The machine is still awaited without the keyboard mode; a keyboard run awaits nothing.
+        engine::Loop::StepFor(0.5f);
+        EXPECT_EQ(Shown("UI Root/Design/WaitHint"), !c.keyboardMode);
         EXPECT_TRUE(engine::Loop::StepUntil([] { return SKIGlobal::start; }, 600));
     }
 }
@@ -137,7 +140,7 @@ TEST_F(CourseTest, TheCountdownDingsThriceThenGoesAndMovesItsPicturesAtElapsedSe
     // 3 × 1 s and 1.5 s, each awaited: up to two frames more each.
     EXPECT_GE(sinceShown, 4.5f - 1e-3f);
     EXPECT_LE(sinceShown, 4.5f + 4 * 0.2f + 1e-3f);
-    EXPECT_TRUE(Shown("UI Root/BGM"));
+    EXPECT_TRUE(Shown("UI Root/Design/BGM"));
     for (const auto& picture : countDown.CountDowns) EXPECT_FALSE(picture->activeSelf());
 }
 
@@ -202,11 +205,11 @@ TEST_F(CourseTest, TwoLapsEndAtTheThirdCrossingOfTheEndPoint) {
     // The nodes in turn, 20 wrapping to 0.
     ASSERT_GE(nodes.size(), 23u);
     for (std::size_t i = 1; i < nodes.size(); ++i) EXPECT_EQ(nodes[i], (nodes[i - 1] + 1) % 21) << i;
-    EXPECT_NEAR(Get<engine::UISprite>("UI Root/Display/LineBack/Front").fillAmount(), 1.f, 0.05f);
+    EXPECT_NEAR(Get<engine::UISprite>("UI Root/Design/Display/LineBack/Front").fillAmount(), 1.f, 0.05f);
     Step();
-    EXPECT_TRUE(Shown("UI Root/Result"));
-    EXPECT_TRUE(Shown("UI Root/EndMusic"));
-    EXPECT_FLOAT_EQ(Get<engine::AudioSource>("UI Root/BGM").volume(), 0.3f);
+    EXPECT_TRUE(Shown("UI Root/Design/Result"));
+    EXPECT_TRUE(Shown("UI Root/Design/EndMusic"));
+    EXPECT_FLOAT_EQ(Get<engine::AudioSource>("UI Root/Design/BGM").volume(), 0.3f);
     EXPECT_EQ(Man().moveSpeed, 0.f);
     const engine::Vector3 stopped = Object("Player").transform().position();
     engine::Loop::StepFor(1);
@@ -294,7 +297,7 @@ TEST_F(CourseTest, LevelZeroStopsTheSkierAndRemovesTheSpeedEffect) {
     Step();
     EXPECT_EQ(man.moveSpeed, 0.f);
     EXPECT_FALSE(man.isMove);
-    EXPECT_EQ(Text("UI Root/Display/LabelSpeed"), "0.0km/h");
+    EXPECT_EQ(Text("UI Root/Design/Display/LabelSpeed"), "0.0km/h");
     EXPECT_EQ(Object("Player").transform().Find("sudu(Clone)"), nullptr);
     plugin->ski().SetCadence(60);
     ASSERT_TRUE(engine::Loop::StepUntil([] { return KelvoGlobal::playerSpeed > 0; }, 600));
@@ -323,21 +326,21 @@ TEST_F(CourseTest, AgainKeepsTheDistanceAndTheKeyboardModeAndSpaceReturnsToTheAp
     Enter("SKIGameScene");
     ASSERT_TRUE(engine::Loop::StepUntil([] { return SKIGlobal::over; }, 200 * 30, 1.f / 30));
     Step();
-    ASSERT_TRUE(Shown("UI Root/Result"));
+    ASSERT_TRUE(Shown("UI Root/Design/Result"));
     const float metres = KelvoGlobal::playerStatistics.Distance;
     EXPECT_GT(metres, 0.f);
-    EXPECT_EQ(Text("UI Root/Result/LabelDis"), engine::text::Fixed(SKIGlobal::distance, 0) + "m");
-    EXPECT_EQ(Text("UI Root/Result/LabelTime"), Text("UI Root/Display/TimeLabel"));
-    ASSERT_TRUE(engine::UIEventSystem::Click(Object("UI Root/Result/AgainButton")));
+    EXPECT_EQ(Text("UI Root/Design/Result/LabelDis"), engine::text::Fixed(SKIGlobal::distance, 0) + "m");
+    EXPECT_EQ(Text("UI Root/Design/Result/LabelTime"), Text("UI Root/Design/Display/TimeLabel"));
+    ASSERT_TRUE(engine::UIEventSystem::Click(Object("UI Root/Design/Result/AgainButton")));
     Step();
     Step();
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "SKIGameScene");
     EXPECT_FALSE(SKIGlobal::over);
-    EXPECT_EQ(Text("UI Root/Display/TimeLabel"), "00:00");
+    EXPECT_EQ(Text("UI Root/Design/Display/TimeLabel"), "00:00");
     ASSERT_TRUE(engine::Loop::StepUntil([] { return SKIGlobal::start; }, 600));
     Step();
     EXPECT_GE(KelvoGlobal::playerStatistics.Distance, metres);
-    EXPECT_EQ(Text("UI Root/Display/LabelDistance"),
+    EXPECT_EQ(Text("UI Root/Design/Display/LabelDistance"),
               engine::text::Fixed(KelvoGlobal::playerStatistics.Distance, 0) + "m");
     ASSERT_TRUE(engine::Loop::StepUntil([] { return SKIGlobal::over; }, 200 * 30, 1.f / 30));
     Press(engine::KeyCode::Space);
@@ -350,11 +353,11 @@ TEST_F(CourseTest, AgainKeepsTheKeyboardMode) {
     SKIGlobal::start = false;
     SKIGlobal::over = true;
     Step();
-    ASSERT_TRUE(engine::UIEventSystem::Click(Object("UI Root/Result/AgainButton")));
+    ASSERT_TRUE(engine::UIEventSystem::Click(Object("UI Root/Design/Result/AgainButton")));
     Step();
     Step();
     EXPECT_TRUE(SKIGlobal::keyControl);
-    EXPECT_FALSE(Shown("UI Root/WaitHint") && Shown("UI Root/CountDown"));
+    EXPECT_FALSE(Shown("UI Root/Design/WaitHint") && Shown("UI Root/Design/CountDown"));
     Press(engine::KeyCode::Space);
     ASSERT_TRUE(engine::Loop::StepUntil([] { return SKIGlobal::start; }, 600));
     Press(engine::KeyCode::W);
@@ -380,7 +383,7 @@ TEST_F(CourseTest, TheExitButtonLoadsTheApplicationScene) {
     SKIGlobal::start = false;
     SKIGlobal::over = true;
     Step();
-    ASSERT_TRUE(engine::UIEventSystem::Click(Object("UI Root/Result/ExitButton")));
+    ASSERT_TRUE(engine::UIEventSystem::Click(Object("UI Root/Design/Result/ExitButton")));
     Step();
     Step();
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "AppScene");

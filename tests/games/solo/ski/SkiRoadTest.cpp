@@ -109,19 +109,19 @@ TEST_F(SkiRoadTest, TheMultiModeWaitsCountsDownSkisTwoLapsAndComesBack) {
     ASSERT_TRUE(engine::Loop::StepUntil(
         [] { return engine::SceneManager::activeSceneName() == "SKIGameScene"; }, 200));
     engine::Loop::StepFor(1);
-    EXPECT_TRUE(Shown("UI Root/WaitHint"));
+    EXPECT_TRUE(Shown("UI Root/Design/WaitHint"));
     EXPECT_FALSE(SKIGlobal::start);
     BindSkiMachine();
     plugin->ski().SetCadence(60);
     ASSERT_TRUE(engine::Loop::StepUntil([] { return SKIGlobal::start; }, 600));
     ASSERT_TRUE(engine::Loop::StepUntil([] { return SKIGlobal::over; }, 200 * 30, 1.f / 30));
     Step();
-    ASSERT_TRUE(Shown("UI Root/Result"));
+    ASSERT_TRUE(Shown("UI Root/Design/Result"));
     const float metres = SKIGlobal::distance;
     EXPECT_GT(metres, 0.f);
-    EXPECT_EQ(Text("UI Root/Result/LabelDis"), engine::text::Fixed(metres, 0) + "m");
+    EXPECT_EQ(Text("UI Root/Design/Result/LabelDis"), engine::text::Fixed(metres, 0) + "m");
 
-    ASSERT_TRUE(engine::UIEventSystem::Click(Object("UI Root/Result/AgainButton")));
+    ASSERT_TRUE(engine::UIEventSystem::Click(Object("UI Root/Design/Result/AgainButton")));
     Step();
     Step();
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "SKIGameScene");
