@@ -2,10 +2,6 @@
 
 namespace ski {
 
-// In SlalomScenes.cpp and CourseScenes.cpp.
-void RegisterSlalom();
-void RegisterCourse();
-
 void Register() {
     RegisterSlalom();
     RegisterCourse();

@@ -21,5 +21,8 @@ struct SkiSceneNames {
 
 // Registers the four scenes and the templates they instantiate.
 void Register();
+// Its two halves: the slalom's scenes (SlalomScenes.cpp) and the course's (CourseScenes.cpp).
+void RegisterSlalom();
+void RegisterCourse();
 
 }  // namespace ski

@@ -123,6 +123,12 @@ TEST_F(SlalomTest, AGateCostsFiftyAndStartsTheBuildUpAgain) {
     EXPECT_FLOAT_EQ(GSSJGlobal::speed, 3);   // level 1
     EXPECT_NEAR(Player().speedTime, 1.f, 0.05f);
     EXPECT_TRUE(Shown("Player/HitEffect"));
+    // The middle lane's nodes passed on the way, tracked by name.
+    GSSJPlayerControl& player = Player();
+    EXPECT_EQ(player.index, 4);  // "Node (0)" to "Node (3)"; "Node (4)" stands at the gate
+    ASSERT_TRUE(player.curNode);
+    EXPECT_EQ(player.curNode->name(), "Node (4)");
+    EXPECT_EQ(player.curNode->transform().parent()->gameObject().name(), "Lane1");
     engine::Loop::StepFor(0.9f);
     EXPECT_FLOAT_EQ(GSSJGlobal::speed, 3);
     engine::Loop::StepFor(0.2f);
