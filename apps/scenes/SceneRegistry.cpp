@@ -12,6 +12,7 @@
 #include "games/rooms/rowing/BJSSTScenes.h"
 #include "games/solo/select/BoatGameSelectScene.h"
 #include "games/solo/shark/SharkScenes.h"
+#include "games/solo/ski/SkiScenes.h"
 #include "training/classes/ClassScenes.h"
 #include "training/course/CourseScenes.h"
 #include "training/free/FreeScenes.h"
@@ -42,5 +43,6 @@ void RegisterApplicationScenes() {
     rowing::Register();
     course::Register();
     scenic::Register();
+    ski::Register();
     RegisterPlaceholders();
 }

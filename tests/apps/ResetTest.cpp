@@ -50,6 +50,8 @@
 #include "games/solo/shark/BSGlobal.h"
 #include "games/solo/shark/BSPhp.h"
 #include "games/solo/shark/BSStageControl.h"
+#include "games/solo/ski/GSSJGlobal.h"
+#include "games/solo/ski/SKIGlobal.h"
 #include "standins/plugin/SimulatedPlugin.h"
 #include "tests/support/EngineTest.h"
 #include "training/classes/ClassGetData.h"
@@ -172,6 +174,28 @@ std::vector<State> States() {
         Slot("BSPhp::Instance", shark::BSPhp::Instance),
         ClassGlobalState<classes::BikeClassGlobal>("BikeClassGlobal"),
         ClassGlobalState<classes::SkiClassGlobal>("SkiClassGlobal"),
+        {"GSSJGlobal",
+         [] {
+             ski::GSSJGlobal::score = 150;
+             ski::GSSJGlobal::distance = 25;
+             ski::GSSJGlobal::isInit = true;
+             ski::GSSJGlobal::leftForceInit = 3;
+         },
+         [] {
+             return ski::GSSJGlobal::score == 0 && ski::GSSJGlobal::distance == 0 &&
+                    !ski::GSSJGlobal::isInit && ski::GSSJGlobal::leftForceInit == 0;
+         }},
+        {"SKIGlobal",
+         [] {
+             ski::SKIGlobal::keyControl = true;
+             ski::SKIGlobal::over = true;
+             ski::SKIGlobal::cubeDis = {10};
+             ski::SKIGlobal::totalDis = 80;
+         },
+         [] {
+             return !ski::SKIGlobal::keyControl && !ski::SKIGlobal::over && ski::SKIGlobal::cubeDis.empty() &&
+                    ski::SKIGlobal::totalDis == 0;
+         }},
         Slot("AppControl::Instance", AppControl::Instance),
         Slot("TipsControl::Instance", TipsControl::Instance),
         Slot("Capture::Instance", Capture::Instance),
