@@ -6,6 +6,7 @@
 #include "app/views/HttpTestLoader.h"
 #include "apps/scenes/ModeScenes.h"
 #include "apps/scenes/Placeholders.h"
+#include "community/circle/CircleScenes.h"
 #include "community/records/RecordsScenes.h"
 #include "games/common/KitScenes.h"
 
@@ -15,6 +16,7 @@ void RegisterPlaceholders() {
     for (const char* view : {AppTemplates::shopView, AppTemplates::rankView, AppTemplates::personalView})
         PlaceholderView::RegisterIfMissing(view);
     PlaceholderView::RegisterIfMissing(AppTemplates::classView, FunctionButton::Function::Class);
+    PlaceholderView::RegisterIfMissing(circle::CircleTemplates::groupMessageView);
     ModeScenes::Register();
 }
 
@@ -26,5 +28,6 @@ void RegisterApplicationScenes() {
     HttpTestLoader::RegisterScene();
     gamekit::Register();
     community::Register();
+    circle::Register();
     RegisterPlaceholders();
 }
