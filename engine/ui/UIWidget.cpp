@@ -8,6 +8,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/WidgetBounds.h"
 
 namespace engine {
 
@@ -85,9 +86,19 @@ std::optional<float> AnchorEdge(const UIWidget::Anchor& anchor, const Transform*
     const UIWidget* target = anchor.target.get();
     if (!target)
         return std::nullopt;
-    const std::array<Vector3, 4> corners = target->worldCorners();
-    const Vector3 bottom = space ? space->InverseTransformPoint(corners[0]) : corners[0];
-    const Vector3 top = space ? space->InverseTransformPoint(corners[1]) : corners[1];
+    const Rect rect = target->localRect();
+    Vector3 bottom(rect.xMin(), rect.yMin());
+    Vector3 top(rect.xMin(), rect.yMax());
+    // A target under the same parent (the usual case) is placed by one product along its path.
+    if (const std::optional<Matrix4x4> toSpace =
+            space ? WidgetBounds::ToAncestor(*space, target->transform()) : std::nullopt) {
+        bottom = toSpace->MultiplyPoint3x4(bottom);
+        top = toSpace->MultiplyPoint3x4(top);
+    } else {
+        const std::array<Vector3, 4> corners = target->worldCorners();
+        bottom = space ? space->InverseTransformPoint(corners[0]) : corners[0];
+        top = space ? space->InverseTransformPoint(corners[1]) : corners[1];
+    }
     return bottom.y + (top.y - bottom.y) * anchor.relative + static_cast<float>(anchor.absolute);
 }
 
