@@ -9,6 +9,12 @@
 #include "community/circle/CircleScenes.h"
 #include "community/records/RecordsScenes.h"
 #include "games/common/KitScenes.h"
+#include "games/rooms/rowing/BJSSTScenes.h"
+#include "games/solo/select/BoatGameSelectScene.h"
+#include "games/solo/shark/SharkScenes.h"
+#include "training/classes/ClassScenes.h"
+#include "training/free/FreeScenes.h"
+#include "training/rowing/RowingScenes.h"
 
 namespace {
 
@@ -28,6 +34,12 @@ void RegisterApplicationScenes() {
     HttpTestLoader::RegisterScene();
     gamekit::Register();
     community::Register();
+    rowingrooms::Register();
+    soloselect::Register();
+    shark::Register();
+    classes::Register();
+    freetraining::Register();
+    rowing::Register();
     circle::Register();
     RegisterPlaceholders();
 }

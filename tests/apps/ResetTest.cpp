@@ -32,8 +32,36 @@
 #include "device/KelvoGlobal.h"
 #include "engine/core/Loop.h"
 #include "engine/host/HostBridge.h"
+#include "games/rooms/rowing/BJSSTBarrageCreate.h"
+#include "games/rooms/rowing/BJSSTClient.h"
+#include "games/rooms/rowing/BJSSTCreateRoomControl.h"
+#include "games/rooms/rowing/BJSSTGameControl.h"
+#include "games/rooms/rowing/BJSSTGlobal.h"
+#include "games/rooms/rowing/BJSSTHallControl.h"
+#include "games/rooms/rowing/BJSSTRoomControl.h"
+#include "games/rooms/rowing/BJSSTSceneControl.h"
+#include "games/rooms/rowing/BJSSTStageDRControl.h"
+#include "games/solo/cityrow/BGStageControl.h"
+#include "games/solo/dragonboat/BLZGlobal.h"
+#include "games/solo/dragonboat/BLZStageControl.h"
+#include "games/solo/shark/BSGlobal.h"
+#include "games/solo/shark/BSPhp.h"
+#include "games/solo/shark/BSStageControl.h"
 #include "standins/plugin/SimulatedPlugin.h"
 #include "tests/support/EngineTest.h"
+#include "training/classes/ClassGetData.h"
+#include "training/classes/ClassGlobal.h"
+#include "training/classes/ClassPhp.h"
+#include "training/rowing/BTFreeStageControl.h"
+#include "training/rowing/BTGlobal.h"
+#include "training/rowing/BTNewTargetPlayerControl.h"
+#include "training/rowing/BTPhp.h"
+#include "training/rowing/BTTargetRecord.h"
+#include "training/rowing/BTTargetRecordDetail.h"
+#include "training/rowing/BTTargetResult.h"
+#include "training/rowing/BTTargetStageControl.h"
+#include "training/rowing/BTTargetStart.h"
+#include "training/rowing/BTTargetVoiceControl.h"
 
 namespace {
 
@@ -47,6 +75,23 @@ struct State {
 template <class T>
 State Slot(const char* name, engine::InstanceSlot<T>& slot) {
     return {name, [&slot] { slot.Set(reinterpret_cast<T*>(alignof(T))); }, [&slot] { return !slot; }};
+}
+
+// The state of a class family: the chosen class, its tables, its samples and the record paging.
+template <class Global>
+State ClassGlobalState(const char* name) {
+    return {name,
+            [] {
+                Global::classLevel = 4;
+                Global::classTime[0] = {10};
+                Global::heartList = {120};
+                Global::startRecord = 15;
+                Global::recordUser = "42";
+            },
+            [] {
+                return Global::classLevel == 0 && Global::classTime[0].size() == 7 &&
+                       Global::heartList.empty() && Global::startRecord == 0 && Global::recordUser.empty();
+            }};
 }
 
 std::vector<State> States() {
@@ -85,6 +130,41 @@ std::vector<State> States() {
         {"PetControl::sayHi", [] { PetControl::sayHi = false; }, [] { return PetControl::sayHi; }},
         {"AppUrl", [] { AppUrl::Fill("http://127.0.0.1:1"); },
          [] { return AppUrl::saveStatisticsUrl.empty(); }},
+        {"BSGlobal",
+         [] {
+             shark::BSGlobal::selectSceneId = 2;
+             shark::BSGlobal::lockLevel = 1;
+             shark::BSGlobal::saveLockLevel = 2;
+             shark::BSGlobal::isGetLevel = true;
+             shark::BSGlobal::isWin = true;
+         },
+         [] {
+             return shark::BSGlobal::selectSceneId == 0 && shark::BSGlobal::lockLevel == 0 &&
+                    shark::BSGlobal::saveLockLevel == 0 && !shark::BSGlobal::isGetLevel &&
+                    !shark::BSGlobal::isWin;
+         }},
+        {"BLZGlobal",
+         [] {
+             dragonboat::BLZGlobal::playerDistance[1] = 40;
+             dragonboat::BLZGlobal::playerName[0] = "龙舟";
+         },
+         [] {
+             return dragonboat::BLZGlobal::playerDistance[1] == 0 &&
+                    dragonboat::BLZGlobal::playerName[0].empty();
+         }},
+        {"rowing stages' isOver",
+         [] {
+             shark::BSStageControl::isOver = true;
+             dragonboat::BLZStageControl::isOver = true;
+             cityrow::BGStageControl::isOver = true;
+         },
+         [] {
+             return !shark::BSStageControl::isOver && !dragonboat::BLZStageControl::isOver &&
+                    !cityrow::BGStageControl::isOver;
+         }},
+        Slot("BSPhp::Instance", shark::BSPhp::Instance),
+        ClassGlobalState<classes::BikeClassGlobal>("BikeClassGlobal"),
+        ClassGlobalState<classes::SkiClassGlobal>("SkiClassGlobal"),
         Slot("AppControl::Instance", AppControl::Instance),
         Slot("TipsControl::Instance", TipsControl::Instance),
         Slot("Capture::Instance", Capture::Instance),
@@ -100,6 +180,77 @@ std::vector<State> States() {
         Slot("AccountViews::userinfo", AccountViews::userinfo),
         Slot("AccountViews::updateUserinfo", AccountViews::updateUserinfo),
         Slot("AccountViews::hall", AccountViews::hall),
+        {"BJSSTGlobal",
+         [] {
+             rowingrooms::BJSSTGlobal::myRoomInfo.roomid = 12;
+             rowingrooms::BJSSTGlobal::waitlength = 3;
+             rowingrooms::BJSSTGlobal::isDanRenGame = false;
+         },
+         [] {
+             return rowingrooms::BJSSTGlobal::myRoomInfo.roomid == 0 &&
+                    rowingrooms::BJSSTGlobal::waitlength == -1 && rowingrooms::BJSSTGlobal::isDanRenGame;
+         }},
+        {"BJSSTClient lists",
+         [] {
+             rowingrooms::BJSSTClient::roomList.resize(2);
+             rowingrooms::BJSSTClient::roomplayerList.resize(3);
+         },
+         [] {
+             return rowingrooms::BJSSTClient::roomList.empty() &&
+                    rowingrooms::BJSSTClient::roomplayerList.empty();
+         }},
+        {"BJSSTSceneControl::tipOnReturn", [] { rowingrooms::BJSSTSceneControl::tipOnReturn = "tip"; },
+         [] { return rowingrooms::BJSSTSceneControl::tipOnReturn.empty(); }},
+        {"BJSSTStageDRControl::isOver", [] { rowingrooms::BJSSTStageDRControl::isOver = true; },
+         [] { return !rowingrooms::BJSSTStageDRControl::isOver; }},
+        Slot("BJSSTClient::Instance", rowingrooms::BJSSTClient::Instance),
+        Slot("BJSSTSceneControl::Instance", rowingrooms::BJSSTSceneControl::Instance),
+        Slot("BJSSTHallControl::Instance", rowingrooms::BJSSTHallControl::Instance),
+        Slot("BJSSTCreateRoomControl::Instance", rowingrooms::BJSSTCreateRoomControl::Instance),
+        Slot("BJSSTRoomControl::Instance", rowingrooms::BJSSTRoomControl::Instance),
+        Slot("BJSSTGameControl::Instance", rowingrooms::BJSSTGameControl::Instance),
+        Slot("BJSSTStageDRControl::Instance", rowingrooms::BJSSTStageDRControl::Instance),
+        Slot("BJSSTBarrageCreate::Instance", rowingrooms::BJSSTBarrageCreate::Instance),
+        Slot("BikeClassPhp::Instance", classes::BikeClassPhp::Instance),
+        Slot("SkiClassPhp::Instance", classes::SkiClassPhp::Instance),
+        Slot("BikeClassGetData::Instance", classes::BikeClassGetData::Instance),
+        Slot("SkiClassGetData::Instance", classes::SkiClassGetData::Instance),
+        {"rowing::BTGlobal",
+         [] {
+             rowing::BTGlobal::targetListSelfStr = {{"1", "plan", "[]"}};
+             rowing::BTGlobal::recordid = "7";
+             rowing::BTGlobal::time = 60;
+             rowing::BTGlobal::sportDataList = {{600, 1, 2, 3}};
+         },
+         [] {
+             return rowing::BTGlobal::targetListSelfStr.empty() && rowing::BTGlobal::recordid.empty() &&
+                    rowing::BTGlobal::time == 30 && rowing::BTGlobal::sportDataList.empty();
+         }},
+        {"rowing paged lists",
+         [] {
+             rowing::BTTargetRecord::noData = true;
+             rowing::BTTargetStart::paging.pageIndex = 2;
+             rowing::BTTargetRecordDetail::paging.pageMaxIndex = 3;
+             rowing::BTTargetResult::paging.pageLastIndex = 1;
+         },
+         [] {
+             return !rowing::BTTargetRecord::noData && rowing::BTTargetStart::paging.pageIndex == 0 &&
+                    rowing::BTTargetRecordDetail::paging.pageMaxIndex == 0 &&
+                    rowing::BTTargetResult::paging.pageLastIndex == 0;
+         }},
+        {"rowing stage end flags",
+         [] {
+             rowing::BTTargetStageControl::isOver = true;
+             rowing::BTFreeStageControl::isOver = true;
+             rowing::BTFreeStageControl::pause = true;
+         },
+         [] {
+             return !rowing::BTTargetStageControl::isOver && !rowing::BTFreeStageControl::isOver &&
+                    !rowing::BTFreeStageControl::pause;
+         }},
+        Slot("rowing::BTPhp::Instance", rowing::BTPhp::Instance),
+        Slot("rowing::BTNewTargetPlayerControl::Instance", rowing::BTNewTargetPlayerControl::Instance),
+        Slot("rowing::BTTargetVoiceControl::Instance", rowing::BTTargetVoiceControl::Instance),
         Slot("circle::SocialCircleControl::Instance", circle::SocialCircleControl::Instance),
         Slot("circle::CircleDetailControl::Instance", circle::CircleDetailControl::Instance),
         Slot("circle::NewCircleControl::Instance", circle::NewCircleControl::Instance),

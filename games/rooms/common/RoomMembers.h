@@ -4,13 +4,20 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "app/state/AppGlobal.h"
 #include "games/rooms/common/RoomRaceRecords.h"
 
 namespace rooms {
 
 using RoomMemberList = std::vector<RoomPlayer>;
+
+// The user id is the logged-in user's (AppGlobal.userid, compared as the decimal text).
+[[nodiscard]] inline bool IsOwnUser(std::int32_t userid) {
+    return std::to_string(userid) == AppGlobal::userid;
+}
 
 // The listed record of that user, or none.
 [[nodiscard]] inline RoomPlayer* FindMember(RoomMemberList& members, std::int32_t userid) {

@@ -5,20 +5,8 @@
 // member list of the user's room and race, and raises the flags that tell the screens something
 // has arrived. While the server cannot be reached it shows a notice over the screen.
 //
-// A family is a configuration of this class: it names its statics and the screens the messages
-// reach, and instantiates the class once in its own source file:
-//
-//   struct BJSSTFamily {
-//       static constexpr const char* kTag = "rowingrooms";  // its log tag
-//       using Global = BJSSTGlobal;                  // a RoomRaceGlobal
-//       using HallControl = BJSSTHallControl;        // UpdateRoomInfo(), InRoomSuccess(), failMsg
-//       using CreateRoomControl = BJSSTCreateRoomControl;  // CreateRoomSuccess(roomid)
-//       using RoomControl = BJSSTRoomControl;        // refresh, startGame, OutRoomSuccess()
-//       using GameControl = BJSSTGameControl;        // gameTime, getOver
-//       using StageControl = BJSSTStageDRControl;    // pendingLikes
-//       using BarrageCreate = BJSSTBarrageCreate;    // pendingComments
-//   };
-//   using BJSSTClient = rooms::RoomRaceClient<BJSSTFamily>;
+// A family is a configuration of this class (RoomFamily.h): its statics and the screens the
+// messages reach, each a class of this folder instantiated for the family.
 //
 // Each screen is reached through its static Instance; an effect aimed at a screen that is not
 // there is dropped, and the rest of the message is still applied. The member definitions are in
@@ -30,6 +18,7 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -37,6 +26,7 @@
 #include "engine/gui/GUI.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "games/rooms/common/RoomFamily.h"
 #include "games/rooms/common/RoomMembers.h"
 #include "games/rooms/common/RoomRaceMessages.h"
 #include "games/rooms/common/RoomRaceRecords.h"
@@ -63,14 +53,15 @@ public:
     static inline RoomMemberList roomplayerList;
 
     // The client of the object named "Client", which is made unless an object of that name exists
-    // (none when that object is another family's client).
-    static RoomRaceClient* FindOrCreate();
+    // (none when that object is another family's client): from the client template when one is
+    // named and registered (the lobby's), else as a bare object.
+    static RoomRaceClient* FindOrCreate(std::string_view clientTemplate = {});
     static void ResetToDefaults();
 
-    std::string ip;       // the back-end host's name; the settings' back-end host by default
-    std::string LocalIP;  // its address, resolved when the object is created; "" when that failed
-    std::int32_t LocalPort = kPort;
-    bool test = false;  // shows the test panel
+    std::string ip;                  // the back-end host's name; the settings' back-end host by default
+    std::string LocalIP;             // its address, resolved when the object is created; "" when that failed
+    std::int32_t LocalPort = kPort;  // a template may aim the client elsewhere
+    bool test = false;               // shows the test panel
     engine::GUIStyle guistyle;
     std::string str;  // not used
 
@@ -148,7 +139,6 @@ private:
     [[nodiscard]] net::GameClientSettings Settings() const;
     [[nodiscard]] net::Bytes ConnectMessage() const;
     void Send(const net::Bytes& message);
-    [[nodiscard]] static bool IsOwn(std::int32_t userid);
     void RememberOwnId();
     void DrawTestPanel();
 

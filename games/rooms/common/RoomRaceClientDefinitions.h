@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MethodTable.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Templates.h"
 #include "engine/math/Rect.h"
 #include "engine/text/NumberFormat.h"
 #include "games/rooms/common/ProtocolCommand.h"
@@ -55,6 +56,13 @@ inline std::string DescribeMember(const RoomPlayer& member) {
            std::to_string(member.status);
 }
 
+// A member whom a join notice listed without a name, and whom the race starts before a member list
+// has named, takes the name that the race data carry; a listed name stays as it is.
+inline void NameIfNameless(RoomPlayer& listed, const RoomPlayer& got) {
+    if (listed.username.empty())
+        listed.username = got.username;
+}
+
 // A record that a join or member list adds to the list carries its seat + 1 as its place.
 inline RoomPlayer Seated(RoomPlayer member) {
     member.rank = member.index + 1;
@@ -67,9 +75,16 @@ template <class Family>
 RoomRaceClient<Family>::RoomRaceClient() : ip(net::HostWithoutPort(AppSettings::Current().backendHost)) {}
 
 template <class Family>
-RoomRaceClient<Family>* RoomRaceClient<Family>::FindOrCreate() {
+RoomRaceClient<Family>* RoomRaceClient<Family>::FindOrCreate(std::string_view clientTemplate) {
     if (engine::GameObject* existing = engine::GameObject::Find(kObjectName))
         return existing->GetComponent<RoomRaceClient>();
+    if (!clientTemplate.empty() && engine::Templates::Has(clientTemplate)) {
+        engine::GameObject* made = engine::Templates::Instantiate(clientTemplate);
+        if (!made)
+            return nullptr;
+        made->SetName(kObjectName);
+        return made->GetComponent<RoomRaceClient>();
+    }
     return &engine::GameObject::Create(kObjectName).AddComponent<RoomRaceClient>();
 }
 
@@ -88,7 +103,6 @@ void RoomRaceClient<Family>::RegisterMethods(engine::MethodTable& table) {
 template <class Family>
 void RoomRaceClient<Family>::Awake() {
     Instance.Set(this);
-    LocalPort = kPort;
     LocalIP = net::Hostname2ip(ip, Family::kTag).value_or("");
 }
 
@@ -165,12 +179,7 @@ void RoomRaceClient<Family>::EndClient() {
 template <class Family>
 void RoomRaceClient<Family>::RememberOwnId() {
     const auto id = engine::text::TryParseInt(AppGlobal::userid);
-    ownUserId_ = id && IsOwn(*id) ? *id : kNoOwnId;
-}
-
-template <class Family>
-bool RoomRaceClient<Family>::IsOwn(std::int32_t userid) {
-    return std::to_string(userid) == AppGlobal::userid;
+    ownUserId_ = id && IsOwnUser(*id) ? *id : kNoOwnId;
 }
 
 template <class Family>
@@ -300,7 +309,7 @@ void RoomRaceClient<Family>::Apply(ServerMessage& message) {
 
 template <class Family>
 void RoomRaceClient<Family>::On(const received::Disconnect& message) {
-    if (IsOwn(message.userid))
+    if (IsOwnUser(message.userid))
         return;  // the receive thread has closed the connection; it connects anew
     RemoveMember(roomplayerList, message.userid);
     if (auto* room = Family::RoomControl::Instance.get())
@@ -323,7 +332,7 @@ void RoomRaceClient<Family>::On(const received::CreateRoom& message) {
         else
             Family::Global::RememberRoom(message.roomid);
     } else if (message.result == ProtocolCommand::EPT_CREATEROOM_FAIL) {
-        engine::Log::Info(Family::kTag, "CreateRoomFail");
+        Family::CreateRoomControl::CreateRoomFail();
     }
 }
 
@@ -336,7 +345,7 @@ void RoomRaceClient<Family>::On(const received::InRoom& message) {
             hall->failMsg = refusal;
         return;
     }
-    if (IsOwn(message.member.userid)) {
+    if (IsOwnUser(message.member.userid)) {
         if (auto* hall = Family::HallControl::Instance.get())
             hall->InRoomSuccess();
         return;
@@ -366,7 +375,7 @@ void RoomRaceClient<Family>::On(const received::OutRoom& message) {
                 room->refresh = true;
         }
     }
-    if (IsOwn(message.userid) && room)
+    if (IsOwnUser(message.userid) && room)
         room->OutRoomSuccess();
 }
 
@@ -400,6 +409,7 @@ void RoomRaceClient<Family>::On(const received::GameData& message) {
     if (auto* room = Family::RoomControl::Instance.get())
         room->startGame = true;
     MergeMember(roomplayerList, message.member, [](RoomPlayer& listed, const RoomPlayer& got) {
+        detail::NameIfNameless(listed, got);
         listed.status = got.status;
         listed.position = got.position;
         listed.rotation = got.rotation;
@@ -448,6 +458,7 @@ void RoomRaceClient<Family>::On(const received::GetRoomPlayerData& message) {
     Family::Global::waitlength = message.waitLength;
     for (const RoomPlayer& member : message.members) {
         MergeMember(roomplayerList, member, [](RoomPlayer& listed, const RoomPlayer& got) {
+            detail::NameIfNameless(listed, got);
             listed.index = got.index;
             listed.position = got.position;
             listed.rotation = got.rotation;

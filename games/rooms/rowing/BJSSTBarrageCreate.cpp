@@ -1,13 +1,8 @@
 #include "games/rooms/rowing/BJSSTBarrageCreate.h"
 
-namespace rowingrooms {
+#include "games/rooms/common/BarrageCreateDefinitions.h"
+#include "games/rooms/common/TalkButtonsDefinitions.h"
+#include "games/rooms/rowing/BJSSTClient.h"
 
-void BJSSTBarrageCreate::Awake() {
-    Instance.Set(this);
-}
-
-void BJSSTBarrageCreate::OnDestroy() {
-    Instance.Clear(this);
-}
-
-}  // namespace rowingrooms
+template class rooms::BarrageCreate<rowingrooms::BJSSTFamily>;
+template class rooms::ButtonSendBarrage<rowingrooms::BJSSTFamily>;

@@ -1,25 +1,20 @@
 #pragma once
-// The spawner of bullet comments in the multiplayer race. The room-race client hands it every
-// comment the server relays, in arrival order, so that none is lost when several arrive in one
-// frame.
+// The bullet comments of the rowing family's room race: the spawner, the mover of each label and
+// the talk controls.
 
-#include <deque>
-#include <string>
-
-#include "engine/core/Component.h"
-#include "engine/core/InstanceSlot.h"
+#include "games/rooms/common/BGDRBarrageControl.h"
+#include "games/rooms/common/BarrageCreate.h"
+#include "games/rooms/common/TalkButtons.h"
+#include "games/rooms/rowing/BJSSTFamily.h"
 
 namespace rowingrooms {
 
-class BJSSTBarrageCreate : public engine::Component {
-public:
-    static inline engine::InstanceSlot<BJSSTBarrageCreate> Instance;
-
-    std::deque<std::string> pendingComments;
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-};
+using BJSSTBarrageCreate = BJSSTFamily::BarrageCreate;
+using BGDRBarrageControl = rooms::BGDRBarrageControl;
+using BGDRButtonShowTalk = rooms::BGDRButtonShowTalk;
+using BGDRButtonSendBarrage = BJSSTFamily::ButtonSendBarrage;
 
 }  // namespace rowingrooms
+
+extern template class rooms::BarrageCreate<rowingrooms::BJSSTFamily>;
+extern template class rooms::ButtonSendBarrage<rowingrooms::BJSSTFamily>;

@@ -3,29 +3,11 @@
 // family's statics and screens.
 
 #include "games/rooms/common/RoomRaceClient.h"
+#include "games/rooms/rowing/BJSSTFamily.h"
 
 namespace rowingrooms {
 
-class BJSSTGlobal;
-class BJSSTHallControl;
-class BJSSTCreateRoomControl;
-class BJSSTRoomControl;
-class BJSSTGameControl;
-class BJSSTStageDRControl;
-class BJSSTBarrageCreate;
-
-struct BJSSTFamily {
-    static constexpr const char* kTag = "rowingrooms";
-    using Global = BJSSTGlobal;
-    using HallControl = BJSSTHallControl;
-    using CreateRoomControl = BJSSTCreateRoomControl;
-    using RoomControl = BJSSTRoomControl;
-    using GameControl = BJSSTGameControl;
-    using StageControl = BJSSTStageDRControl;
-    using BarrageCreate = BJSSTBarrageCreate;
-};
-
-using BJSSTClient = rooms::RoomRaceClient<BJSSTFamily>;
+using BJSSTClient = BJSSTFamily::Client;
 
 }  // namespace rowingrooms
 

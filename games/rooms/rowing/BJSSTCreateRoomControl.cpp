@@ -1,20 +1,8 @@
 #include "games/rooms/rowing/BJSSTCreateRoomControl.h"
 
+#include "games/rooms/common/CreateRoomControlDefinitions.h"
+#include "games/rooms/rowing/BJSSTClient.h"
 #include "games/rooms/rowing/BJSSTGlobal.h"
+#include "games/rooms/rowing/BJSSTSceneControl.h"
 
-namespace rowingrooms {
-
-void BJSSTCreateRoomControl::Awake() {
-    Instance.Set(this);
-}
-
-void BJSSTCreateRoomControl::OnDestroy() {
-    Instance.Clear(this);
-}
-
-void BJSSTCreateRoomControl::CreateRoomSuccess(std::int32_t roomid) {
-    BJSSTGlobal::RememberRoom(roomid);
-    toRoom = true;
-}
-
-}  // namespace rowingrooms
+template class rooms::CreateRoomControl<rowingrooms::BJSSTFamily>;

@@ -1,13 +1,11 @@
 #include "games/rooms/rowing/BJSSTGameControl.h"
 
-namespace rowingrooms {
+#include "games/rooms/common/GameControlDefinitions.h"
+#include "games/rooms/rowing/BJSSTClient.h"
+#include "games/rooms/rowing/BJSSTGameClient.h"
+#include "games/rooms/rowing/BJSSTGlobal.h"
+#include "games/rooms/rowing/BJSSTPlayerDRControl.h"
+#include "games/rooms/rowing/BJSSTSceneControl.h"
+#include "games/rooms/rowing/BJSSTStageDRControl.h"
 
-void BJSSTGameControl::Awake() {
-    Instance.Set(this);
-}
-
-void BJSSTGameControl::OnDestroy() {
-    Instance.Clear(this);
-}
-
-}  // namespace rowingrooms
+template class rooms::GameControl<rowingrooms::BJSSTFamily>;

@@ -1,22 +1,15 @@
 #pragma once
-// The race control of the multiplayer race. The room-race client hands it the server's race clock
-// and the arrival of a time race's results.
+// The race control of the rowing family's room race.
 
-#include "engine/core/Component.h"
-#include "engine/core/InstanceSlot.h"
+#include "games/rooms/common/GameControl.h"
+#include "games/rooms/rowing/BJSSTFamily.h"
+#include "games/rooms/rowing/BJSSTGameClient.h"
+#include "games/rooms/rowing/BJSSTPlayerDRControl.h"
 
 namespace rowingrooms {
 
-class BJSSTGameControl : public engine::Component {
-public:
-    static inline engine::InstanceSlot<BJSSTGameControl> Instance;
-
-    float gameTime = 0;    // the race clock, in seconds
-    bool getOver = false;  // the race is over for the user
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-};
+using BJSSTGameControl = BJSSTFamily::GameControl;
 
 }  // namespace rowingrooms
+
+extern template class rooms::GameControl<rowingrooms::BJSSTFamily>;

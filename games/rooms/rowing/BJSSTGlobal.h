@@ -25,6 +25,8 @@ public:
     // Single-player race: the pull force of every stroke, summed.
     static float power;
 
+    // The loading scene of the races loads the room race (not the single-player race).
+    static void MarkRoomRace() { isDanRenGame = false; }
     static void ResetToDefaults();
 
     BJSSTGlobal() = delete;

@@ -1,22 +1,9 @@
 #include "games/rooms/rowing/BJSSTHallControl.h"
 
-namespace rowingrooms {
+#include "games/rooms/common/HallControlDefinitions.h"
+#include "games/rooms/rowing/BJSSTClient.h"
+#include "games/rooms/rowing/BJSSTGlobal.h"
+#include "games/rooms/rowing/BJSSTSceneControl.h"
 
-void BJSSTHallControl::Awake() {
-    Instance.Set(this);
-}
-
-void BJSSTHallControl::OnDestroy() {
-    Instance.Clear(this);
-}
-
-void BJSSTHallControl::UpdateRoomInfo() {
-    updateRooms = true;
-    page = 0;
-}
-
-void BJSSTHallControl::InRoomSuccess() {
-    toRoom = true;
-}
-
-}  // namespace rowingrooms
+template class rooms::HallControl<rowingrooms::BJSSTFamily>;
+template class rooms::ButtonInRoom<rowingrooms::BJSSTFamily>;

@@ -1,17 +1,8 @@
 #include "games/rooms/rowing/BJSSTRoomControl.h"
 
-namespace rowingrooms {
+#include "games/rooms/common/RoomControlDefinitions.h"
+#include "games/rooms/rowing/BJSSTClient.h"
+#include "games/rooms/rowing/BJSSTGlobal.h"
+#include "games/rooms/rowing/BJSSTSceneControl.h"
 
-void BJSSTRoomControl::Awake() {
-    Instance.Set(this);
-}
-
-void BJSSTRoomControl::OnDestroy() {
-    Instance.Clear(this);
-}
-
-void BJSSTRoomControl::OutRoomSuccess() {
-    outRoom = true;
-}
-
-}  // namespace rowingrooms
+template class rooms::RoomControl<rowingrooms::BJSSTFamily>;

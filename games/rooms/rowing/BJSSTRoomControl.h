@@ -1,26 +1,13 @@
 #pragma once
-// The room panel of the lobby, with the members' seats and the start of the race. The room-race
-// client hands it member changes, the start of the race and the confirmation of leaving.
+// The room panel of the rowing family's lobby.
 
-#include "engine/core/Component.h"
-#include "engine/core/InstanceSlot.h"
+#include "games/rooms/common/RoomControl.h"
+#include "games/rooms/rowing/BJSSTFamily.h"
 
 namespace rowingrooms {
 
-class BJSSTRoomControl : public engine::Component {
-public:
-    static inline engine::InstanceSlot<BJSSTRoomControl> Instance;
-
-    bool refresh = false;    // redraw the seats
-    bool startGame = false;  // load the race
-    bool outRoom = false;    // back to the hall
-
-    // The server confirms that the user has left the room.
-    void OutRoomSuccess();
-
-protected:
-    void Awake() override;
-    void OnDestroy() override;
-};
+using BJSSTRoomControl = BJSSTFamily::RoomControl;
 
 }  // namespace rowingrooms
+
+extern template class rooms::RoomControl<rowingrooms::BJSSTFamily>;

@@ -398,7 +398,7 @@ void RoomRaceRooms::RowSimulated(Room& room, Member& rower, Clock::time_point no
         rower.status = status::kTimeUp;
         rower.animation = 0;
     }
-    rower.position.z = rower.distance;
+    rower.position.z = rower.distance * kUnitsPerMetre;
     rower.calorie = rower.distance * kCaloriesPerMetre;
     ToPeople(room, rower.status == status::kFinished ? reply::GameOver2(rower) : reply::GameData(rower), out);
 }

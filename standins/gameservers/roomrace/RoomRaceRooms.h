@@ -33,8 +33,10 @@ public:
     static constexpr float kWaitSeconds = 3.0f;
     // The clients run their ready and go once every member races; the race clock starts after it.
     static constexpr auto kReadyGo = std::chrono::milliseconds(2500);
-    // Start positions: lane by seat, across the course's x axis; the course runs along +z.
+    // Start positions: lane by seat, across the course's x axis; the course runs along +z, where
+    // the race scene's boats move two scene units per metre rowed.
     static constexpr float kLaneWidth = 3.0f;
+    static constexpr float kUnitsPerMetre = 2.0f;
 
     RoomRaceRooms(int simulatedRowersPerRoom, gameservers::ServerLog log);
 

@@ -1,11 +1,12 @@
 #include "tests/community/circle/CircleTest.h"
-#include "tests/support/http/WebSteps.h"
+
+#include <chrono>
+#include <thread>
 
 #include "app/kit/AppControl.h"
 #include "engine/core/GameObject.h"
 #include "engine/text/TimeFormat.h"
 #include "standins/backend/CircleTable.h"
-#include "tests/support/http/WebSteps.h"
 
 namespace circle {
 
@@ -40,7 +41,11 @@ void CircleTest::AddComments(const std::string& postid, const Account& author, i
 }
 
 bool CircleTest::Answered(const std::string& script, std::size_t count) {
-    engine::testing::StepWebUntil([&] { return Served(script) >= count; }, 300);
+    // The stand-in writes its log line on a thread of its own after the reply went out: frames do
+    // not move it on, so this waits for that thread (two seconds at most).
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (Served(script) < count && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     return Served(script) == count;
 }
 

@@ -34,7 +34,7 @@ protected:
     void AddComments(const std::string& postid, const Account& author, int count);
 
     // Whether the stand-in answered the script `count` times so far; its log of a request may
-    // come a moment after the reply, so frames are stepped until it has caught up.
+    // come a moment after the reply, so this waits until the log has caught up.
     bool Answered(const std::string& script, std::size_t count);
 
     // The hall, then the Class tab, stepped until its first list is shown.

@@ -262,6 +262,8 @@ TEST_F(RoomRaceServerTest, SimulatedRowersSitInEveryNewRoomAndRowToTheFinish) {
         const auto finish = rower->NextOf<received::GameOver2>(10s);
         ASSERT_TRUE(finish);
         EXPECT_EQ(finish->member.distance, 3.0f);
+        // Where the race scene's boats are after 3 m: two scene units to the metre.
+        EXPECT_EQ(finish->member.position.z, 6.0f);
         EXPECT_GT(finish->member.sportstime, 0.0f);
         finished.push_back(finish->member.userid);
     }

@@ -106,9 +106,13 @@ protected:
         return true;
     }
 
+    // A screen whose flags and hand-over fields show what the client left there: it is present
+    // (its Instance set) but switched off, so that it neither consumes them nor sends requests.
     template <class Screen>
     static Screen& Show(const char* name) {
-        return engine::GameObject::Create(name).AddComponent<Screen>();
+        auto& screen = engine::GameObject::Create(name).AddComponent<Screen>();
+        screen.SetEnabled(false);
+        return screen;
     }
 
     engine::testing::ScriptedServer server;

@@ -220,6 +220,25 @@ TEST_F(RoomRaceEffectsTest, RaceDataStartTheRaceAndMergeTheBoatState) {
     EXPECT_EQ(Member(12).rank, 0);
 }
 
+// A member listed by a join notice has no name until a member list names it; when the race starts
+// before that, the race data name it. A listed name is never replaced.
+TEST_F(RoomRaceEffectsTest, RaceDataNameAMemberThatHasNoNameYet) {
+    List({Listed(8, "", 1, 1009), Listed(9, "阿强", 2, 1009)});
+    Deliver(GameData(8, u"小红", 3));
+    Deliver(GameData(9, u"别名", 3));
+    EXPECT_EQ(Member(8).username, "小红");
+    EXPECT_EQ(Member(9).username, "阿强");
+
+    List({Listed(10, "", 3, 1009)});
+    Deliver(
+        Message(C::EPT_GETROOMPLAYERDATA)
+            .F32(3)
+            .I32(1)
+            .Body(
+                WireBytes().I32(10).Text(u"老李").I32(0).I32(3).I32(1010).Pose(9, 0, 0, 1, 0, 0, 0).I32(0)));
+    EXPECT_EQ(Member(10).username, "老李");
+}
+
 TEST_F(RoomRaceEffectsTest, ATimeRacesResultsSetTheClockAndTheFinishTimes) {
     auto& game = Show<BJSSTGameControl>("Game");
     List({Listed(8, "阿强", 1, 1012)});

@@ -1,0 +1,74 @@
+#pragma once
+// A rowing room-race family is one configuration of the shared lobby, race and client classes of
+// this folder. The family names its log tag, its class prefix (which names its templates) and its
+// statics, and takes every screen from here, parametrised by itself:
+//
+//   struct BJSSTFamily : rooms::RoomFamily<BJSSTFamily> {
+//       static constexpr const char* kTag = "rowingrooms";
+//       static constexpr const char* kPrefix = "BJSST";
+//       using Global = BJSSTGlobal;  // a RoomRaceGlobal
+//   };
+//
+// so that `BJSSTFamily::HallControl` is `rooms::HallControl<BJSSTFamily>`, and so on. The screens
+// find each other through the family (each through its static Instance), the client applies the
+// server's messages to the family's statics and screens, and the scene builders wire the family's
+// classes into the three scenes that every family shares by name. Each class template is
+// instantiated once per family, in the family's source files, which include the template's
+// Definitions header; every other file sees the class through its plain header.
+
+namespace rooms {
+
+// The scenes of the rowing room races, the same for every family: the lobby (the rowing machine's
+// multiplayer mode), the loading screen before the race, and the race.
+struct RoomScenes {
+    static constexpr const char* kLobby = "BoatGameDuoRenRoomScene";
+    static constexpr const char* kLoading = "BoatGameDuoRenLoadingScene";
+    static constexpr const char* kRace = "BoatGameDuoRenGameScene";
+    static constexpr const char* kApplication = "AppScene";
+};
+
+template <class Family>
+class RoomRaceClient;
+template <class Family>
+class SceneControl;
+template <class Family>
+class HallControl;
+template <class Family>
+class ButtonInRoom;
+template <class Family>
+class CreateRoomControl;
+template <class Family>
+class RoomControl;
+template <class Family>
+class GameControl;
+template <class Family>
+class StageControl;
+template <class Family>
+class GameClient;
+template <class Family>
+class PlayerControl;
+template <class Family>
+class ButtonSendLike;
+template <class Family>
+class BarrageCreate;
+template <class Family>
+class ButtonSendBarrage;
+
+template <class Self>
+struct RoomFamily {
+    using Client = rooms::RoomRaceClient<Self>;
+    using SceneControl = rooms::SceneControl<Self>;
+    using HallControl = rooms::HallControl<Self>;
+    using ButtonInRoom = rooms::ButtonInRoom<Self>;
+    using CreateRoomControl = rooms::CreateRoomControl<Self>;
+    using RoomControl = rooms::RoomControl<Self>;
+    using GameControl = rooms::GameControl<Self>;
+    using StageControl = rooms::StageControl<Self>;
+    using GameClient = rooms::GameClient<Self>;
+    using PlayerControl = rooms::PlayerControl<Self>;
+    using ButtonSendLike = rooms::ButtonSendLike<Self>;
+    using BarrageCreate = rooms::BarrageCreate<Self>;
+    using ButtonSendBarrage = rooms::ButtonSendBarrage<Self>;
+};
+
+}  // namespace rooms

@@ -1,0 +1,34 @@
+#pragma once
+// The scenes of a rowing room family, built from the family's classes: the lobby
+// ("BoatGameDuoRenRoomScene") with its hall, create-room and room panels; the loading screen
+// ("BoatGameDuoRenLoadingScene"), which loads the race; and the race ("BoatGameDuoRenGameScene")
+// with its course, the six men's and six women's boats, the race screen, the ranking, the end view
+// with its likes and the bullet comments. Both families share the scene names, so a build
+// registers the scenes of one family; the family's templates (its client, its comment label)
+// carry its prefix.
+
+#include <string>
+
+#include "games/rooms/common/RoomFamily.h"
+
+namespace rooms {
+
+template <class Family>
+struct RoomRaceScenes {
+    // The template of the family's client object.
+    [[nodiscard]] static std::string ClientTemplate() { return std::string(Family::kPrefix) + "Client"; }
+    // The template of one bullet comment's label.
+    [[nodiscard]] static std::string BarrageTemplate() {
+        return std::string(Family::kPrefix) + "BarrageLabel";
+    }
+
+    // The three scenes and the family's templates.
+    static void Register();
+    static void BuildLobby();
+    static void BuildLoading();
+    static void BuildRace();
+
+    RoomRaceScenes() = delete;
+};
+
+}  // namespace rooms

@@ -1,0 +1,17 @@
+#pragma once
+// The rowing room family: the shared room-race classes configured with this family's tag, class
+// prefix and statics. Every screen of the family is the shared class instantiated for it.
+
+#include "games/rooms/common/RoomFamily.h"
+
+namespace rowingrooms {
+
+class BJSSTGlobal;
+
+struct BJSSTFamily : rooms::RoomFamily<BJSSTFamily> {
+    static constexpr const char* kTag = "rowingrooms";
+    static constexpr const char* kPrefix = "BJSST";
+    using Global = BJSSTGlobal;
+};
+
+}  // namespace rowingrooms

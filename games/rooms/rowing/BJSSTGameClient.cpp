@@ -1,0 +1,9 @@
+#include "games/rooms/rowing/BJSSTGameClient.h"
+
+#include "games/rooms/common/GameClientDefinitions.h"
+#include "games/rooms/rowing/BJSSTClient.h"
+#include "games/rooms/rowing/BJSSTGlobal.h"
+#include "games/rooms/rowing/BJSSTPlayerDRControl.h"
+#include "games/rooms/rowing/BJSSTStageDRControl.h"
+
+template class rooms::GameClient<rowingrooms::BJSSTFamily>;

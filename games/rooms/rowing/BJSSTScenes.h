@@ -1,0 +1,16 @@
+#pragma once
+// The scenes of the rowing room races: the lobby "BoatGameDuoRenRoomScene", the loading screen
+// "BoatGameDuoRenLoadingScene" and the race "BoatGameDuoRenGameScene", with the family's client
+// template "BJSSTClient" and comment label "BJSSTBarrageLabel".
+
+#include "games/rooms/common/RoomRaceScenes.h"
+#include "games/rooms/rowing/BJSSTFamily.h"
+
+namespace rowingrooms {
+
+using BJSSTScenes = rooms::RoomRaceScenes<BJSSTFamily>;
+
+// Registers the family's scenes and templates.
+void Register();
+
+}  // namespace rowingrooms
