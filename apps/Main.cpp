@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     AppGlobal::ResetToDefaults();
     // A desktop has no device plug-in of its own: the simulated machines stand in for it.
     auto plugin = std::make_shared<standins::SimulatedPlugin>();
+    plugin->messaging().SetPhotoToPick(options->photoFile);
     engine::HostBridge::Install(plugin);
     DesktopRun desktop(*options, *plugin);
 

@@ -13,11 +13,14 @@ bool ParseCount(const std::string& text, long long& out) {
 
 const char* RunnerUsage() {
     return "usage: pelmar [--headless] [--frames N] [--data DIR] [--screenshot FILE] [--font FILE]\n"
+           "              [--photo FILE]\n"
            "  --headless         run without a window\n"
            "  --frames N         stop after N frames\n"
            "  --data DIR         keep preferences and downloads in DIR\n"
            "  --screenshot FILE  write the last frame drawn as a PNG file when the run ends\n"
-           "  --font FILE        draw texts with this font (default: WenQuanYi Micro Hei)\n";
+           "  --font FILE        draw texts with this font (default: WenQuanYi Micro Hei)\n"
+           "  --photo FILE       the photo that taking or picking one on the device returns (default:\n"
+           "                     the pick is cancelled)\n";
 }
 
 std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& args, std::string& error) {
@@ -40,13 +43,16 @@ std::optional<RunnerOptions> ParseRunnerOptions(const std::vector<std::string>& 
                 return std::nullopt;
             }
             options.dataFolder = *folder;
-        } else if (arg == "--screenshot" || arg == "--font") {
+        } else if (arg == "--screenshot" || arg == "--font" || arg == "--photo") {
             const std::string* file = value();
             if (!file || file->empty()) {
                 error = arg + " needs a file";
                 return std::nullopt;
             }
-            (arg == "--screenshot" ? options.screenshotFile : options.fontPath) = *file;
+            std::string& target = arg == "--screenshot" ? options.screenshotFile
+                                  : arg == "--font"     ? options.fontPath
+                                                        : options.photoFile;
+            target = *file;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;

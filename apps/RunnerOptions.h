@@ -11,6 +11,7 @@ struct RunnerOptions {
     std::string dataFolder;      // empty: the user's data folder
     std::string screenshotFile;  // empty: none; else the last frame, as PNG, when the run ends
     std::string fontPath;        // empty: the front end's default font
+    std::string photoFile;       // empty: a photo pick is cancelled; else the file the pick returns
 };
 
 // The options, or none with a message in `error` for a bad command line.

@@ -6,6 +6,7 @@
 #include "app/views/HttpTestLoader.h"
 #include "apps/scenes/ModeScenes.h"
 #include "apps/scenes/Placeholders.h"
+#include "community/circle/CircleScenes.h"
 #include "community/records/RecordsScenes.h"
 #include "games/common/KitScenes.h"
 #include "games/online/scenic/SCScenes.h"
@@ -24,6 +25,7 @@ void RegisterPlaceholders() {
     for (const char* view : {AppTemplates::shopView, AppTemplates::rankView, AppTemplates::personalView})
         PlaceholderView::RegisterIfMissing(view);
     PlaceholderView::RegisterIfMissing(AppTemplates::classView, FunctionButton::Function::Class);
+    PlaceholderView::RegisterIfMissing(circle::CircleTemplates::groupMessageView);
     ModeScenes::Register();
 }
 
@@ -44,5 +46,6 @@ void RegisterApplicationScenes() {
     course::Register();
     scenic::Register();
     ski::Register();
+    circle::Register();
     RegisterPlaceholders();
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/UILayout.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/UIWidget.h"
 
 namespace engine {
 
@@ -15,7 +16,11 @@ void UILayout::LateUpdate() {
 
 void UILayout::Reposition() {
     repositionRequested_ = false;
-    Arrange(LayoutOrder::Children(transform(), hideInactive_, sorting_, compare_));
+    const std::vector<Transform*> children =
+        LayoutOrder::Children(transform(), hideInactive_, sorting_, compare_);
+    // Anchored edges first: a child is measured as its anchors shape it.
+    for (Transform* child : children) UIWidget::UpdateAnchorsUnder(*child);
+    Arrange(children);
 }
 
 }  // namespace engine

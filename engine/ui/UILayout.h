@@ -2,7 +2,8 @@
 // Base of the layouts that place their children (grid, table): which children take part and in
 // what order, and when they are placed. Reposition places them at once; requesting a reposition
 // places them in this frame's late update, after every update has added or hidden rows. A layout
-// also places its children when it starts.
+// also places its children when it starts. Before it places them it applies the anchors of the
+// widgets under them (UIWidget), so a row is measured as its anchored edges shape it.
 
 #include <vector>
 

@@ -1,11 +1,14 @@
 #include "engine/ui/UIWidget.h"
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "engine/ui/WidgetBounds.h"
 
 namespace engine {
 
@@ -66,6 +69,60 @@ bool UIWidget::isVisible() const {
             return false;
     }
     return true;
+}
+
+void UIWidget::SetTopAnchor(UIWidget* target, float relative, int absolute) {
+    topAnchor_ = Anchor{target, relative, absolute};
+}
+
+void UIWidget::SetBottomAnchor(UIWidget* target, float relative, int absolute) {
+    bottomAnchor_ = Anchor{target, relative, absolute};
+}
+
+namespace {
+
+// The anchor's edge height in the space of `space` (the follower's parent); none without a target.
+std::optional<float> AnchorEdge(const UIWidget::Anchor& anchor, const Transform* space) {
+    const UIWidget* target = anchor.target.get();
+    if (!target)
+        return std::nullopt;
+    const Rect rect = target->localRect();
+    Vector3 bottom(rect.xMin(), rect.yMin());
+    Vector3 top(rect.xMin(), rect.yMax());
+    // A target under the same parent (the usual case) is placed by one product along its path.
+    if (const std::optional<Matrix4x4> toSpace =
+            space ? WidgetBounds::ToAncestor(*space, target->transform()) : std::nullopt) {
+        bottom = toSpace->MultiplyPoint3x4(bottom);
+        top = toSpace->MultiplyPoint3x4(top);
+    } else {
+        const std::array<Vector3, 4> corners = target->worldCorners();
+        bottom = space ? space->InverseTransformPoint(corners[0]) : corners[0];
+        top = space ? space->InverseTransformPoint(corners[1]) : corners[1];
+    }
+    return bottom.y + (top.y - bottom.y) * anchor.relative + static_cast<float>(anchor.absolute);
+}
+
+}  // namespace
+
+void UIWidget::UpdateAnchors() {
+    const Transform* space = transform().parent();
+    const Vector3 position = transform().localPosition();
+    const Rect rect = localRect();
+    const float currentTop = position.y + rect.yMax();
+    const float currentBottom = position.y + rect.yMin();
+    const float top = AnchorEdge(topAnchor_, space).value_or(currentTop);
+    const float bottom = AnchorEdge(bottomAnchor_, space).value_or(currentBottom);
+    SetHeight(static_cast<int>(std::lround(top - bottom)));
+    // The bottom edge stays where the anchors put it; a height clamped at 0 hangs from the top.
+    const float placedBottom = height_ > 0 ? bottom : top;
+    transform().SetLocalPosition(
+        Vector3(position.x, placedBottom + pivot_.y * static_cast<float>(height_), position.z));
+}
+
+void UIWidget::UpdateAnchorsUnder(Transform& root) {
+    if (auto* widget = root.gameObject().GetComponent<UIWidget>(); widget && widget->isAnchored())
+        widget->UpdateAnchors();
+    for (Transform* child : root.children()) UpdateAnchorsUnder(*child);
 }
 
 bool UIWidget::DrawsBelow(const UIWidget& a, const UIWidget& b) {

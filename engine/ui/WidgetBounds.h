@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Fwd.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Rect.h"
 
 namespace engine {
@@ -15,6 +16,10 @@ public:
     // there is no widget. Inactive objects and disabled widgets count only with includeInactive.
     [[nodiscard]] static std::optional<Rect> Relative(const Transform& relativeTo, const Transform& content,
                                                       bool includeInactive = false);
+    // The matrix from node's space to ancestor's when node lies in ancestor's subtree (itself
+    // included): one product along the path instead of a walk to the root per point.
+    [[nodiscard]] static std::optional<Matrix4x4> ToAncestor(const Transform& ancestor,
+                                                             const Transform& node);
 };
 
 }  // namespace engine

@@ -8,7 +8,8 @@ CREATE TABLE IF NOT EXISTS articles (
     title TEXT NOT NULL,
     picture TEXT NOT NULL,
     contenturl TEXT NOT NULL,
-    addtime TEXT NOT NULL
+    addtime TEXT NOT NULL,
+    likes_shown INTEGER NOT NULL DEFAULT 1
 );
 CREATE TABLE IF NOT EXISTS article_likes (
     articleid INTEGER NOT NULL REFERENCES articles(id) ON DELETE CASCADE,
@@ -17,10 +18,17 @@ CREATE TABLE IF NOT EXISTS article_likes (
 );
 )";
 
+void ArticleTable::Upgrade(Connection& connection) {
+    if (!connection.HasColumn("articles", "likes_shown"))
+        connection.Execute("ALTER TABLE articles ADD COLUMN likes_shown INTEGER NOT NULL DEFAULT 1");
+}
+
 std::int64_t ArticleTable::Add(const ArticleRow& article) {
     connection_
-        .Query("INSERT INTO articles (title, picture, contenturl, addtime) VALUES (?, ?, ?, ?)",
-               article.title, article.picture, article.contenturl, article.addtime)
+        .Query(
+            "INSERT INTO articles (title, picture, contenturl, addtime, likes_shown) VALUES (?, ?, ?, ?, ?)",
+            article.title, article.picture, article.contenturl, article.addtime,
+            static_cast<std::int64_t>(article.likesShown ? 1 : 0))
         .Run();
     return connection_.lastInsertId();
 }
@@ -28,12 +36,12 @@ std::int64_t ArticleTable::Add(const ArticleRow& article) {
 std::vector<ArticleRow> ArticleTable::All() {
     SqliteStatement& statement = connection_.Query(
         "SELECT a.id, a.title, a.picture, a.contenturl, a.addtime, "
-        "(SELECT COUNT(*) FROM article_likes l WHERE l.articleid = a.id) "
+        "(SELECT COUNT(*) FROM article_likes l WHERE l.articleid = a.id), a.likes_shown "
         "FROM articles a ORDER BY a.addtime DESC, a.id DESC");
     std::vector<ArticleRow> articles;
     while (statement.Step()) {
         articles.push_back({statement.Int(0), statement.Text(1), statement.Text(2), statement.Text(3),
-                            statement.Text(4), statement.Int(5)});
+                            statement.Text(4), statement.Int(5), statement.Int(6) != 0});
     }
     return articles;
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The class articles: a title, a cover picture (a stored photo name), the address of the text,
-// and the users who liked each article (once per user).
+// The class articles: a title, a cover picture (a stored photo name), the article (its address,
+// or the name of a stored picture that holds it), whether it shows its likes, and the users who
+// liked each article (once per user).
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,7 @@ struct ArticleRow {
     std::string contenturl;
     std::string addtime;
     std::int64_t likes = 0;  // as read back
+    bool likesShown = true;  // false: the list gives "-1" for its likes
 };
 
 class ArticleTable {
@@ -26,6 +28,9 @@ public:
     static const std::string_view kSchema;
 
     explicit ArticleTable(Connection& connection) : connection_(connection) {}
+
+    // Adds what older databases lack.
+    static void Upgrade(Connection& connection);
 
     // Stores an article (its `id` and `likes` are ignored) and returns the id given to it.
     std::int64_t Add(const ArticleRow& article);

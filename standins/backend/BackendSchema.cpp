@@ -37,6 +37,7 @@ std::span<const std::string_view> BackendSchema::All() {
 void BackendSchema::Upgrade(Connection& connection) {
     SessionTokens::Upgrade(connection);
     SmsOutbox::Upgrade(connection);
+    ArticleTable::Upgrade(connection);
 }
 
 }  // namespace standins::backend

@@ -33,6 +33,13 @@ std::string PhotoOrEmpty(const std::string& photo, const std::string& address) {
     return photo.empty() ? "" : BackendContext::PhotoAddress(address, photo);
 }
 
+// An article's link: its address, or the stand-in's address of the stored picture that holds it.
+std::string ArticleAddress(const std::string& contenturl, const std::string& address) {
+    if (contenturl.empty() || contenturl.find("://") != std::string::npos)
+        return contenturl;
+    return BackendContext::PhotoAddress(address, contenturl);
+}
+
 Json PostJson(const PostView& view, const std::string& address) {
     return Json{{"id", std::to_string(view.id)},
                 {"userid", std::to_string(view.author.userid)},
@@ -82,8 +89,8 @@ ScriptReply CircleScripts::ClassGetArticlesInfo(const ScriptRequest& request) co
         list.push_back({{"id", std::to_string(article.id)},
                         {"title", article.title},
                         {"titleurl", PhotoOrEmpty(article.picture, request.address)},
-                        {"contenturl", article.contenturl},
-                        {"likes", std::to_string(article.likes)}});
+                        {"contenturl", ArticleAddress(article.contenturl, request.address)},
+                        {"likes", article.likesShown ? std::to_string(article.likes) : "-1"}});
     }
     return ScriptReply::Done(std::move(list));
 }

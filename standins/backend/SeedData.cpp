@@ -95,6 +95,7 @@ struct Pictures {
     std::vector<std::string> heads;
     std::vector<std::string> posts;
     std::vector<std::string> articles;
+    std::vector<std::string> articlePages;  // the long pictures the articles are read in
     std::vector<std::string> banners;
     std::vector<std::string> goods;
     std::string advert;
@@ -106,8 +107,10 @@ Pictures StorePictures(const PhotoStore& photos) {
     for (const engine::Color32 colour : {engine::Color32(80, 160, 200), engine::Color32(200, 140, 80)})
         pictures.posts.push_back(StorePicture(photos, colour, 640, 480));
     for (const engine::Color32 colour :
-         {engine::Color32(60, 120, 180), engine::Color32(180, 80, 80), engine::Color32(90, 160, 90)})
+         {engine::Color32(60, 120, 180), engine::Color32(180, 80, 80), engine::Color32(90, 160, 90)}) {
         pictures.articles.push_back(StorePicture(photos, colour, 480, 270));
+        pictures.articlePages.push_back(StorePicture(photos, colour, 720, 2400));
+    }
     for (const engine::Color32 colour :
          {engine::Color32(220, 90, 60), engine::Color32(60, 140, 220), engine::Color32(240, 180, 40)})
         pictures.banners.push_back(StorePicture(photos, colour, 1000, 400));
@@ -174,9 +177,10 @@ void AddArticles(Connection& connection, const Pictures& pictures, const DateTim
     const std::array<const char*, 3> titles = {"划船机入门：正确的划桨姿势", "单车训练如何安排强度",
                                                "滑雪机：提升核心力量的好帮手"};
     for (std::size_t i = 0; i < titles.size(); ++i) {
-        const std::int64_t id =
-            articles.Add({0, titles[i], pictures.articles[i], Link("articles/" + std::to_string(i + 1)),
-                          Time(now, 10 - 3 * static_cast<int>(i)), 0});
+        // The last article shows no like count.
+        const bool likesShown = i + 1 < titles.size();
+        const std::int64_t id = articles.Add({0, titles[i], pictures.articles[i], pictures.articlePages[i],
+                                              Time(now, 10 - 3 * static_cast<int>(i)), 0, likesShown});
         for (std::size_t u = 0; u <= i; ++u) (void)articles.Like(id, users[u + 1]);
     }
 }
@@ -188,24 +192,30 @@ void AddPosts(Connection& connection, const Pictures& pictures, const DateTime& 
         int user;
         const char* content;
         int photo;  // index into the post pictures; -1 for none
+        const char* emoticon;
         int daysAgo;
     };
     const std::array<SeedPost, 5> posts{{
-        {1, "今天划了4公里，感觉状态不错！", 0, 0},
-        {2, "周末骑行20公里打卡。", 1, 1},
-        {3, "坚持训练第30天，加油！", -1, 2},
-        {0, "第一次用滑雪机，核心练得好酸。", -1, 3},
-        {4, "", 0, 4},
+        {1, "今天划了4公里，感觉状态不错！", 0, "", 0},
+        {2, "周末骑行20公里打卡。", 1, "emoji_1,emoji_2", 1},
+        {3, "坚持训练第30天，加油！", -1, "emoji_3,emoji_1,emoji_4", 2},
+        {0, "第一次用滑雪机，核心练得好酸。", -1, "", 3},
+        {4, "", 0, "", 4},
     }};
     for (const SeedPost& seed : posts) {
         const std::string photo = seed.photo < 0 ? "" : pictures.posts[static_cast<std::size_t>(seed.photo)];
         const std::int64_t id = circle.AddPost({users[static_cast<std::size_t>(seed.user)], seed.content,
-                                                photo, "", "ALL", Time(now, seed.daysAgo, 10)});
+                                                photo, seed.emoticon, "ALL", Time(now, seed.daysAgo, 10)});
         for (std::size_t u = 0; u < users.size(); u += 2)
             if (u != static_cast<std::size_t>(seed.user))
                 (void)circle.ToggleLike(id, users[u]);
         circle.AddComment(id, users[5], "厉害！", Time(now, seed.daysAgo, 5));
         circle.AddComment(id, users[0], "一起加油", Time(now, seed.daysAgo, 1));
+        // The newest post is talked about over more than one page of comments.
+        if (seed.daysAgo == 0)
+            for (int i = 0; i < 12; ++i)
+                circle.AddComment(id, users[static_cast<std::size_t>(1 + i % 5)],
+                                  "第" + std::to_string(i + 1) + "条评论", Time(now, 0, 9 - i % 9));
     }
 }
 
@@ -222,7 +232,8 @@ void AddTeam(Connection& connection, const DateTime& now, const std::vector<std:
     int minutes = 60;
     for (const auto& [user, text] : messages)
         teams.AddMessage(team, users[static_cast<std::size_t>(user)], text, Time(now, 1, minutes -= 10));
-    (void)teams.Create("周末骑行团", users[2], {users[4], users[5]}, Time(now, 20));
+    // A team of the demo user's without a new message.
+    (void)teams.Create("周末骑行团", users[2], {users[0], users[4], users[5]}, Time(now, 20));
 }
 
 void AddWallet(Connection& connection, const DateTime& now, std::int64_t demo) {

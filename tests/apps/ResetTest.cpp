@@ -23,6 +23,11 @@
 #include "app/views/LoginControl.h"
 #include "app/views/PetControl.h"
 #include "app/views/RegisterControl.h"
+#include "community/circle/CircleDetailControl.h"
+#include "community/circle/ClassArticleControl.h"
+#include "community/circle/ClassControl.h"
+#include "community/circle/NewCircleControl.h"
+#include "community/circle/SocialCircleControl.h"
 #include "device/KelvoDeviceAndroid.h"
 #include "device/KelvoGlobal.h"
 #include "engine/core/Loop.h"
@@ -347,6 +352,11 @@ std::vector<State> States() {
         Slot("scenic::SCGameUIControl::Instance", scenic::SCGameUIControl::Instance),
         Slot("scenic::SCAudioControl::Instance", scenic::SCAudioControl::Instance),
         Slot("scenic::SCPhp::Instance", scenic::SCPhp::Instance),
+        Slot("circle::SocialCircleControl::Instance", circle::SocialCircleControl::Instance),
+        Slot("circle::CircleDetailControl::Instance", circle::CircleDetailControl::Instance),
+        Slot("circle::NewCircleControl::Instance", circle::NewCircleControl::Instance),
+        Slot("circle::ClassArticleControl::Instance", circle::ClassArticleControl::Instance),
+        Slot("circle::ClassControl::Instance", circle::ClassControl::Instance),
     };
 }
 

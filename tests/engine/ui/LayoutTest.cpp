@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Loop.h"
 #include "engine/ui/LayoutOrder.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UISprite.h"
@@ -136,6 +137,73 @@ TEST_F(LayoutTest, TableColumnsTakeTheWidestCell) {
     EXPECT_EQ(At(list, "B"), Vector3(200 + 30, -20, 0));  // column 0 is as wide as C
     EXPECT_EQ(At(list, "C"), Vector3(100, -40 - 40, 0));
     EXPECT_EQ(At(list, "D"), Vector3(230, -40 - 20, 0));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class AnchorTest : public testing::EngineTest {};
+
+TEST_F(AnchorTest, AnchoredEdgesFollowTheirTargetWithTheirOffsets) {
+    GameObject& row = GameObject::Create("Row");
+    GameObject& textObject = GameObject::Create("Text", &row.transform());
+    auto& text = textObject.AddComponent<UISprite>();
+    text.SetDimensions(800, 100);
+    textObject.transform().SetLocalPosition(Vector3(0, -100, 0));  // bottom edge at -150
+    GameObject& barObject = GameObject::Create("Bar", &row.transform());
+    barObject.transform().SetLocalPosition(Vector3(40, 0, 0));
+    auto& bar = barObject.AddComponent<UISprite>();
+    bar.SetTopAnchor(&text, 0.f, -30);
+    bar.SetBottomAnchor(&text, 0.f, -70);
+
+    struct Case {
+        int top, bottom;
+        float y;
+        int height;
+    };
+    // Offsets a view sets again, and where the bar lands (its pivot is its centre).
+    for (const Case& c : {Case{-30, -70, -200, 40}, Case{-450, -490, -620, 40}, Case{-10, -110, -210, 100}}) {
+        bar.SetTopOffset(c.top);
+        bar.SetBottomOffset(c.bottom);
+        bar.UpdateAnchors();
+        EXPECT_EQ(bar.topAnchor().absolute, c.top);
+        EXPECT_FLOAT_EQ(barObject.transform().localPosition().y, c.y) << c.top;
+        EXPECT_EQ(bar.height(), c.height) << c.top;
+        EXPECT_FLOAT_EQ(barObject.transform().localPosition().x, 40.f);
+    }
+    // Relative 1 follows the target's top; an edge without a target stays.
+    bar.SetTopAnchor(&text, 1.f, 0);
+    bar.SetBottomAnchor(nullptr, 0.f, 0);
+    bar.UpdateAnchors();
+    EXPECT_EQ(bar.height(), 210);  // from the text's top at -50 down to the old bottom edge at -260
+    // A target that is gone leaves its edge alone.
+    Destroy(&textObject);
+    Loop::Step(1.f / 60.f);
+    bar.UpdateAnchors();
+    EXPECT_EQ(bar.height(), 210);
+}
+
+TEST_F(AnchorTest, TheLayoutPassAppliesTheAnchorsBeforeItMeasuresTheRows) {
+    GameObject& list = GameObject::Create("Table");
+    auto& table = list.AddComponent<UITable>();
+    std::vector<UISprite*> backs;
+    for (int i = 0; i < 2; ++i) {
+        GameObject& row = GameObject::Create("Row" + std::to_string(i), &list.transform());
+        auto& head = GameObject::Create("Head", &row.transform()).AddComponent<UISprite>();
+        head.SetDimensions(100, 100);
+        auto& back = GameObject::Create("Back", &row.transform()).AddComponent<UISprite>();
+        back.SetTopAnchor(&head, 1.f, 0);
+        back.SetBottomAnchor(&head, 0.f, i == 0 ? -300 : -100);
+        backs.push_back(&back);
+    }
+    table.Reposition();
+    EXPECT_EQ(backs[0]->height(), 400);
+    EXPECT_EQ(backs[1]->height(), 200);
+    // The second row starts under the first one's 400 pixels.
+    EXPECT_FLOAT_EQ(list.transform().Find("Row1")->localPosition().y, -400.f - 50.f);
 }
 
 }  // namespace

@@ -54,6 +54,17 @@ TEST_F(SeedDataTest, AFreshDatabaseGetsContentForEveryScreen) {
     ASSERT_TRUE(photo);
     EXPECT_EQ(photo->status, 200);
     EXPECT_EQ(photo->get_header_value("Content-Type"), "image/png");
+    // The articles are read in long pictures the stand-in serves; the newest shows no likes.
+    const Json articles = Get("ClassGetArticlesInfo").body["msg"];
+    EXPECT_EQ(articles[0]["likes"], "-1");
+    EXPECT_NE(articles[1]["likes"], "-1");
+    for (const Json& article : articles) {
+        const std::string page = article["contenturl"];
+        EXPECT_EQ(page.rfind(PhotoAddress(""), 0), 0u) << page;
+        const auto served = client().Get(page.substr(page.find("/PelmarSports/")));
+        ASSERT_TRUE(served);
+        EXPECT_EQ(served->status, 200);
+    }
 
     // A newcomer sees rankings of every period, posts and users to choose.
     const Session newcomer = Register(kPhone);
@@ -69,11 +80,19 @@ TEST_F(SeedDataTest, AFreshDatabaseGetsContentForEveryScreen) {
              Signed(newcomer, {{"sharetype", "ALL"}, {"start", "0"}, {"count", "10"}, {"addtime", ""}}));
     EXPECT_EQ(posts.body["msg"].size(), 5u);
     EXPECT_FALSE(posts.body["msg"][0]["contenturl"].is_null());
+    // Posts with emoticons, with and without a picture, and one whose comments fill more than a page.
+    EXPECT_EQ(posts.body["msg"][1]["emoticon"], "emoji_1,emoji_2");
+    EXPECT_FALSE(posts.body["msg"][1]["contenturl"].is_null());
+    EXPECT_TRUE(posts.body["msg"][2]["contenturl"].is_null());
+    EXPECT_FALSE(posts.body["msg"][2]["emoticon"].is_null());
+    EXPECT_EQ(posts.body["msg"][0]["commentcount"], "14");
     EXPECT_EQ(Post("GetOtherUserInfo", Signed(newcomer)).body["msg"].size(), 6u);
 
-    // The demo user has a team, a wallet and workouts of their own.
+    // The demo user has teams (one with new messages), a wallet and workouts of their own.
     const Session demo = LoginByPhone(SeedData::kDemoPhone);
-    EXPECT_EQ(Post("GroupUserGet", Signed(demo)).body["msg"].size(), 1u);
+    const Json teams = Post("GroupUserGet", Signed(demo)).body["msg"];
+    ASSERT_EQ(teams.size(), 2u);
+    EXPECT_NE(teams[0]["newmsgcount"], teams[1]["newmsgcount"]);
     EXPECT_EQ(Post("GetAccountInfo", Signed(demo)).body["msg"]["currentAccount"], "13.38");
     EXPECT_EQ(Post("GetUserStatistics", Signed(demo)).body["msg"].size(), 5u);
     EXPECT_NE(Post("GetPersonlaInfo", Signed(demo)).body["msg"]["adverturl"], "");

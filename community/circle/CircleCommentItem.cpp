@@ -1,0 +1,23 @@
+#include "community/circle/CircleCommentItem.h"
+
+#include "community/circle/CircleDetailControl.h"
+#include "community/circle/PostBody.h"
+
+namespace circle {
+
+void CircleCommentItem::SetItem(std::size_t rowIndex) {
+    const CircleDetailControl* view = CircleDetailControl::Instance.get();
+    if (!view || rowIndex >= view->commentlist.size())
+        return;
+    index = rowIndex;
+    const CommunityViews::CommentInfo& comment = view->commentlist[index];
+    PostBody::ShowHead(*this, headTexture.get(), comment.headurl);
+    if (nameLabel)
+        nameLabel->SetText(comment.name);
+    if (timeLabel)
+        timeLabel->SetText(comment.addtime.substr(0, PostBody::kRowTimeLength));
+    if (contentLabel)
+        contentLabel->SetText(comment.content);
+}
+
+}  // namespace circle
