@@ -9,6 +9,7 @@
 #include "community/records/RecordsScenes.h"
 #include "games/common/KitScenes.h"
 #include "games/rooms/rowing/BJSSTScenes.h"
+#include "games/solo/citycycling/CityScenes.h"
 #include "games/solo/select/BoatGameSelectScene.h"
 #include "games/solo/shark/SharkScenes.h"
 
@@ -32,5 +33,6 @@ void RegisterApplicationScenes() {
     rowingrooms::Register();
     soloselect::Register();
     shark::Register();
+    citycycling::Register();
     RegisterPlaceholders();
 }
