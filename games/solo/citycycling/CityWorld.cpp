@@ -40,6 +40,10 @@ constexpr float kWheelBase = 0.75f;  // from the rider's centre to each wheel
 constexpr float kMetresPerSecondPerKmh = 1 / 3.6f;
 constexpr float kSensorBelow = 0.02f;
 constexpr float kSensorAbove = 0.5f;
+// The waypoint and landmark zones float a little above the road (and inside its rails), so that
+// they meet the riders but never the road's own surface, which would cost the physics a test
+// against its triangles in every step.
+constexpr float kZoneLift = 0.6f;
 constexpr int kUserLane = 1;
 constexpr std::array<int, 3> kComputerLanes{0, 2, 3};
 // Each computer rider holds a pace for a few seconds before it draws again.
@@ -135,7 +139,7 @@ GameObject& Zone(const std::string& name, Transform* parent, const Vector3& at, 
     zone.transform().SetRotation(Quaternion::LookRotation(along));
     auto& box = zone.AddComponent<engine::BoxCollider>();
     box.SetIsTrigger(true);
-    box.SetCenter(Vector3(0, size.y / 2 - 1, 0));
+    box.SetCenter(Vector3(0, kZoneLift + size.y / 2, 0));
     box.SetSize(size);
     return zone;
 }
@@ -170,7 +174,7 @@ void BuildLandmarks(const CityCourse& course) {
         const Vector3 along = course.DirectionAt(landmark.at);
         const Vector3 at = course.PointAt(landmark.at);
         GameObject& zone = Zone("Landmark" + std::to_string(i), &landmarks.transform(), at, along,
-                                Vector3(CityCourse::kRoadWidth, 6, 6), CSPlayerControl::kBuildingTag);
+                                Vector3(CityCourse::kRoadWidth - 1, 6, 6), CSPlayerControl::kBuildingTag);
         auto& trigger = zone.AddComponent<CSBuildTrigger>();
         trigger.city = course.city;
         trigger.index = static_cast<int>(i);
