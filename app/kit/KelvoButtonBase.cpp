@@ -18,6 +18,7 @@ void Ease(Tween& tween) {
 void KelvoButtonBase::RegisterMethods(engine::MethodTable& table) {
     Component::RegisterMethods(table);
     table.Add("OnPress", &KelvoButtonBase::OnPress);
+    table.Add("OnHover", &KelvoButtonBase::OnHover);
     table.Add("OnClick", &KelvoButtonBase::OnClick);
     table.Add("UpdateSelectStatus", &KelvoButtonBase::UpdateSelectStatus);
     table.Add("DoOnClick", &KelvoButtonBase::DoOnClick);
@@ -50,7 +51,7 @@ void KelvoButtonBase::SetIsEnabled(bool value) {
     if (!collider || collider->enabled() == value)
         return;
     collider->SetEnabled(value);
-    UpdateStatus(value, true);
+    UpdateStatus(value, !options.animateEnabledChange);
 }
 
 void KelvoButtonBase::UpdateStatus(bool shouldBeEnabled, bool immediate) {
@@ -69,16 +70,25 @@ void KelvoButtonBase::UpdateStatus(bool shouldBeEnabled, bool immediate) {
 }
 
 void KelvoButtonBase::OnPress(bool pressed) {
+    React(pressed, pressSpriteName, pressScale);
+}
+
+void KelvoButtonBase::OnHover(bool hovered) {
+    if (options.reactToHover)
+        React(hovered, hoverSpriteName, hoverScale);
+}
+
+void KelvoButtonBase::React(bool on, const std::string& spriteName, const engine::Vector3& scale) {
     if (!isEnabled() || isSelected || !tweenTarget)
         return;
     if (changeSprite)
-        SetSprite(pressed ? pressSpriteName : initSpriteName);
+        SetSprite(on ? spriteName : initSpriteName);
     if (changeColor)
-        TweenColorTo(pressed ? hoverColor : initColor);
+        TweenColorTo(on ? hoverColor : initColor);
     if (changeSize)
-        TweenScaleTo(pressed ? pressScale : initScale);
+        TweenScaleTo(on ? scale : initScale);
     if (changePosition)
-        TweenPositionTo(pressed ? initPosition + offset : initPosition);
+        TweenPositionTo(on ? initPosition + offset : initPosition);
 }
 
 void KelvoButtonBase::UpdateSelectStatus() {
@@ -87,7 +97,9 @@ void KelvoButtonBase::UpdateSelectStatus() {
     if (changeColor)
         TweenColorTo(!isEnabled() ? disableColore : isSelected ? hoverColor : initColor);
     if (changeSprite)
-        SetSprite(isSelected ? hoverSpriteName : initSpriteName);
+        SetSprite(!isSelected                       ? initSpriteName
+                  : options.pressSpriteWhenSelected ? pressSpriteName
+                                                    : hoverSpriteName);
     if (changeSize) {
         if (initScale == engine::Vector3::zero())
             CaptureScales();

@@ -10,6 +10,10 @@
 // - The click notification runs the virtual DoOnClick; UpdateSelectStatus redraws the selected or
 //   unselected look after a group (a tab bar, a list) changed isSelected.
 //
+// Three options let a family's buttons differ without a copy of the base: a hover reaction (the
+// toolkit's hover message animates to the hover look and back, as a press does to its look), the
+// press sprite as the selected sprite, and an animated (not immediate) change of the enabled look.
+//
 // Scales are captured from the target, and the position from the button's own object, when the
 // button is created; later changes of them are not noticed.
 
@@ -23,6 +27,13 @@
 
 class KelvoButtonBase : public engine::Component {
 public:
+    struct Options {
+        bool reactToHover = false;
+        bool pressSpriteWhenSelected = false;
+        bool animateEnabledChange = false;
+    };
+
+    Options options;
     engine::Ref<engine::GameObject> tweenTarget;
     bool changeColor = false;
     engine::Color disableColore{0.5f, 0.5f, 0.5f, 1.f};
@@ -63,10 +74,13 @@ protected:
 
     // The toolkit's notifications.
     void OnPress(bool pressed);
+    void OnHover(bool hovered);
     virtual void OnClick() { DoOnClick(); }
 
 private:
     void CaptureScales();
+    // The press or hover feedback: to the given look (`on`) or back to the initial one.
+    void React(bool on, const std::string& spriteName, const engine::Vector3& scale);
     void SetSprite(const std::string& spriteName) const;
     void TweenColorTo(const engine::Color& color) const;
     void TweenScaleTo(const engine::Vector3& scale) const;

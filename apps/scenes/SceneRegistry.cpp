@@ -11,6 +11,7 @@
 #include "games/common/KitScenes.h"
 #include "games/online/scenic/SCScenes.h"
 #include "games/rooms/rowing/BJSSTScenes.h"
+#include "games/solo/citycycling/CityScenes.h"
 #include "games/solo/select/BoatGameSelectScene.h"
 #include "games/solo/shark/SharkScenes.h"
 #include "games/solo/ski/SkiScenes.h"
@@ -47,5 +48,6 @@ void RegisterApplicationScenes() {
     scenic::Register();
     ski::Register();
     circle::Register();
+    citycycling::Register();
     RegisterPlaceholders();
 }

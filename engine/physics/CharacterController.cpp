@@ -71,6 +71,10 @@ void Slide(PhysicsWorld& world, const CharacterController& controller, MoveState
             return;
         }
         state.flags |= ground ? CollisionFlags::Below : CollisionFlags::Sides;
+        // Walking up walkable ground, the capsule goes on along it from just off it: a sweep that
+        // starts touching the surface would meet it at once and end the move there.
+        if (pass == Pass::Side && ground)
+            state.center += hit->normal * kGap;
         Vector3 rest = direction * (length - travel);
         rest -= hit->normal * Vector3::Dot(rest, hit->normal);
         // A wall or a steep slope is slid along, never climbed.

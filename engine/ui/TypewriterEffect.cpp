@@ -38,11 +38,10 @@ void TypewriterEffect::Show(std::size_t shown) {
 }
 
 void TypewriterEffect::ResetToBeginning() {
-    if (!started_) {
-        if (const UILabel* target = label())
-            fullText_ = target->text();
-        started_ = true;
-    }
+    // A text given since the last typing step is the one typed again.
+    if (const UILabel* target = label(); target && (!started_ || target->text() != lastShown_))
+        fullText_ = target->text();
+    started_ = true;
     finished_ = false;
     pending_ = 0.f;
     Show(0);

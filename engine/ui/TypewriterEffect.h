@@ -21,7 +21,7 @@ public:
     [[nodiscard]] const std::string& fullText() const { return fullText_; }
     // Shows the rest at once (and runs the finished list).
     void Finish();
-    // Starts typing the label's whole text again.
+    // Starts typing the label's whole text again (a text given since the last step is typed).
     void ResetToBeginning();
     [[nodiscard]] EventList& onFinished() { return onFinished_; }
 

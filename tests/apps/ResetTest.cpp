@@ -49,6 +49,11 @@
 #include "games/rooms/rowing/BJSSTRoomControl.h"
 #include "games/rooms/rowing/BJSSTSceneControl.h"
 #include "games/rooms/rowing/BJSSTStageDRControl.h"
+#include "games/solo/citycycling/CSAudioControl.h"
+#include "games/solo/citycycling/CSGameControl.h"
+#include "games/solo/citycycling/CSGameGlobal.h"
+#include "games/solo/citycycling/CSGameUIControl.h"
+#include "games/solo/citycycling/CSSelectSceneControl.h"
 #include "games/solo/cityrow/BGStageControl.h"
 #include "games/solo/dragonboat/BLZGlobal.h"
 #include "games/solo/dragonboat/BLZStageControl.h"
@@ -176,6 +181,22 @@ std::vector<State> States() {
              return !shark::BSStageControl::isOver && !dragonboat::BLZStageControl::isOver &&
                     !cityrow::BGStageControl::isOver;
          }},
+        {"CSGameGlobal",
+         [] {
+             citycycling::CSGameGlobal::gameStart = true;
+             citycycling::CSGameGlobal::gameOver = true;
+             citycycling::CSGameGlobal::gameSceneName = "CSQingdaoScene";
+             citycycling::CSGameGlobal::lastDistance = 12;
+         },
+         [] {
+             return !citycycling::CSGameGlobal::gameStart && !citycycling::CSGameGlobal::gameOver &&
+                    citycycling::CSGameGlobal::gameSceneName.empty() &&
+                    citycycling::CSGameGlobal::lastDistance == 0;
+         }},
+        Slot("CSGameControl::Instance", citycycling::CSGameControl::Instance),
+        Slot("CSAudioControl::Instance", citycycling::CSAudioControl::Instance),
+        Slot("CSGameUIControl::Instance", citycycling::CSGameUIControl::Instance),
+        Slot("CSSelectSceneControl::Instance", citycycling::CSSelectSceneControl::Instance),
         Slot("BSPhp::Instance", shark::BSPhp::Instance),
         ClassGlobalState<classes::BikeClassGlobal>("BikeClassGlobal"),
         ClassGlobalState<classes::SkiClassGlobal>("SkiClassGlobal"),

@@ -13,7 +13,7 @@ struct BoatGameSelectScene {
     static constexpr const char* kSharkEvent = "鲨口脱险";
 };
 
-// Registers the menu's scene.
+// Registers the menu's scene and the bicycle's menus (BikeMenus.h).
 void Register();
 
 }  // namespace soloselect

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -174,6 +175,41 @@ TEST_F(ControllerTest, MovesWithoutGroundWhereNothingIsInTheWay) {
     const Vector3 at = walker.transform().position();
     EXPECT_NEAR(at.y, 29.3f, 1e-4f);
     EXPECT_NEAR(at.z, 2, 1e-4f);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+// A road of 5-unit sections rising at 3° for 100 units from z = 0, 16 wide.
+void LongClimb() {
+    std::vector<Vector3> vertices;
+    std::vector<int> triangles;
+    const float rise = std::tan(3 * Mathf::Deg2Rad);
+    for (int i = 0; i <= 20; ++i) {
+        const float z = 5.f * static_cast<float>(i);
+        vertices.push_back({-8, z * rise, z});
+        vertices.push_back({8, z * rise, z});
+        if (i > 0) {
+            const int a = 2 * (i - 1);
+            triangles.insert(triangles.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+        }
+    }
+    GameObject::Create("Climb").AddComponent<MeshCollider>().SetMesh(std::move(vertices),
+                                                                     std::move(triangles));
+}
+
+TEST_F(ControllerTest, RidesUpALongGentleClimbOfManySections) {
+    LongClimb();
+    CharacterController& walker = Walker("Walker", {0, 0.3f, 1});
+    // Along the slope, fast, with the rider's gravity: every move runs into the rising surface.
+    const Vector3 along = Vector3(0, std::sin(2.7f * Mathf::Deg2Rad), std::cos(2.7f * Mathf::Deg2Rad)) * 20;
+    Walk& walk = Walking(walker, along);
+    StepSeconds(4.5f, 1 / 30.f);
+    EXPECT_GT(walker.transform().position().z, 88);  // 90 units of the way, on the surface
+    EXPECT_TRUE(HasFlag(walk.last, CollisionFlags::Below));
 }
 
 }  // namespace

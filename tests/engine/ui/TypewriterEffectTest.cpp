@@ -59,3 +59,21 @@ TEST_F(TypewriterEffectTest, NewTextStartsOverAndFinishShowsAll) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(TypewriterEffectTest, ResetToBeginningTypesATextGivenSinceTheLastStep) {
+    label->SetText("abcdef");
+    StepFrames(2, 0.25f);
+    effect->Finish();
+    label->SetText("xyz");
+    effect->ResetToBeginning();
+    EXPECT_EQ(effect->fullText(), "xyz");
+    EXPECT_EQ(label->text(), "");
+    Step(0.25f);
+    EXPECT_EQ(label->text(), "x");
+}
+
+}  // namespace
+}  // namespace engine

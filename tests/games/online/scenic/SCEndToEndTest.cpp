@@ -121,8 +121,10 @@ TEST_F(SCEndToEndTest, FromTheHallToTheTerminalAndBack) {
     HallControl::Instance->StartGame(AppGlobal::GameMode::Multi);
     Step();
     ASSERT_EQ(engine::SceneManager::activeSceneName(), "BikeCompetionSelectScene");
-    // The competition menu's button opens the hall.
-    engine::SceneManager::LoadScene(SCHallControl::kSceneName);
+    // Its scenic-ride button opens the hall.
+    engine::GameObject* toHall = engine::GameObject::Find("ScenicRideButton");
+    ASSERT_NE(toHall, nullptr);
+    ASSERT_TRUE(Click(*toHall));
     Step();
     ASSERT_EQ(engine::SceneManager::activeSceneName(), SCHallControl::kSceneName);
     ASSERT_TRUE(StepUntil([] { return HallCount() == "目前有2在线"; })) << HallCount();

@@ -1,0 +1,48 @@
+#include "games/solo/select/GameMenu.h"
+
+#include "app/kit/ViewBuilder.h"
+#include "app/views/AppScene.h"
+#include "games/common/SceneButtons.h"
+#include "games/solo/common/BackKeyButton.h"
+#include "games/solo/common/RowingScreenParts.h"
+
+namespace soloselect {
+namespace {
+
+using engine::Vector3;
+using solo::RowingScreenParts;
+
+constexpr float kEntrySpacing = 260;
+
+void GameButton(engine::Transform& list, const GameEntry& game, float y) {
+    engine::GameObject& button = ViewBuilder::Node(game.name, list, Vector3(0, y, 0));
+    ViewBuilder::Sprite(button, game.name, 1100, 220, 2);
+    ViewBuilder::TouchArea(button);
+    RowingScreenParts::Text(button.transform(), "Title", game.title, Vector3(0, 40, 0), 1000,
+                            RowingScreenParts::kCaptionFontSize);
+    RowingScreenParts::Text(button.transform(), "About", game.about, Vector3(0, -50, 0), 1000);
+    auto& toScene = button.AddComponent<gamekit::CommonButtonToScene>();
+    toScene.sceneName = game.scene;
+    toScene.gamename = game.event;
+}
+
+}  // namespace
+
+void BuildGameMenu(const char* title, std::span<const GameEntry> games) {
+    engine::GameObject& root = RowingScreenParts::LandscapeRoot();
+    ViewBuilder::Sprite(root, "menu_bg", 1920, 1920, 0);
+    RowingScreenParts::Text(root.transform(), "Title", title, Vector3(0, 400, 0), 1200,
+                            RowingScreenParts::kCaptionFontSize);
+    engine::GameObject& list = ViewBuilder::Node("Games", root.transform(), Vector3(0, 120, 0));
+    float y = 0;
+    for (const GameEntry& game : games) {
+        GameButton(list.transform(), game, y);
+        y -= kEntrySpacing;
+    }
+    engine::GameObject& back =
+        RowingScreenParts::Button(root.transform(), "BackButton", "返回", Vector3(-780, 420, 0), 240);
+    back.AddComponent<gamekit::CommonButtonBack>().sceneName = AppScene::kName;
+    back.AddComponent<solo::BackKeyButton>();
+}
+
+}  // namespace soloselect
