@@ -9,6 +9,9 @@
 #include "community/records/RecordsScenes.h"
 #include "games/common/KitScenes.h"
 #include "games/rooms/rowing/BJSSTScenes.h"
+#include "games/solo/bumperboats/BumperBoatScenes.h"
+#include "games/solo/cityrow/CityRowScenes.h"
+#include "games/solo/dragonboat/DragonBoatScenes.h"
 #include "games/solo/select/BoatGameSelectScene.h"
 #include "games/solo/shark/SharkScenes.h"
 
@@ -32,5 +35,8 @@ void RegisterApplicationScenes() {
     rowingrooms::Register();
     soloselect::Register();
     shark::Register();
+    dragonboat::Register();
+    cityrow::Register();
+    bumperboats::Register();
     RegisterPlaceholders();
 }

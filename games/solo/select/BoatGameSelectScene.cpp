@@ -25,15 +25,24 @@ struct GameEntry {
 constexpr GameEntry kGames[] = {
     {"SharkButton", "鲨口脱险", "划船逃离鲨鱼的追赶，抵达终点解锁下一关", BoatGameSelectScene::kSharkScene,
      BoatGameSelectScene::kSharkEvent},
+    {"DragonBoatButton", "龙舟竞技", "与两条龙舟同场竞速，率先冲过终点",
+     BoatGameSelectScene::kDragonBoatScene, BoatGameSelectScene::kDragonBoatEvent},
+    {"CityRowButton", "城市风光", "沿着城市运河一直划下去，每 200 米一个里程",
+     BoatGameSelectScene::kCityRowScene, BoatGameSelectScene::kCityRowEvent},
+    {"BumperBoatButton", "欢乐碰碰船", "两分钟碰碰船大战：撞船得分，把对手推到池边得分最多",
+     BoatGameSelectScene::kBumperBoatScene, BoatGameSelectScene::kBumperBoatEvent},
 };
+// Two columns of buttons.
+constexpr float kColumnX = 470;
+constexpr float kRowSpacing = 280;
 
-void GameButton(engine::Transform& list, const GameEntry& game, float y) {
-    engine::GameObject& button = ViewBuilder::Node(game.name, list, Vector3(0, y, 0));
-    ViewBuilder::Sprite(button, game.name, 1100, 220, 2);
+void GameButton(engine::Transform& list, const GameEntry& game, const Vector3& at) {
+    engine::GameObject& button = ViewBuilder::Node(game.name, list, at);
+    ViewBuilder::Sprite(button, game.name, 900, 240, 2);
     ViewBuilder::TouchArea(button);
-    RowingScreenParts::Text(button.transform(), "Title", game.title, Vector3(0, 40, 0), 1000,
+    RowingScreenParts::Text(button.transform(), "Title", game.title, Vector3(0, 50, 0), 860,
                             RowingScreenParts::kCaptionFontSize);
-    RowingScreenParts::Text(button.transform(), "About", game.about, Vector3(0, -50, 0), 1000);
+    RowingScreenParts::Text(button.transform(), "About", game.about, Vector3(0, -50, 0), 860, 36);
     auto& toScene = button.AddComponent<gamekit::CommonButtonToScene>();
     toScene.sceneName = game.scene;
     toScene.gamename = game.event;
@@ -45,10 +54,11 @@ void Build() {
     RowingScreenParts::Text(root.transform(), "Title", "划船游戏", Vector3(0, 400, 0), 1200,
                             RowingScreenParts::kCaptionFontSize);
     engine::GameObject& list = ViewBuilder::Node("Games", root.transform(), Vector3(0, 120, 0));
-    float y = 0;
+    int slot = 0;
     for (const GameEntry& game : kGames) {
-        GameButton(list.transform(), game, y);
-        y -= 260;
+        const float x = slot % 2 == 0 ? -kColumnX : kColumnX;
+        GameButton(list.transform(), game, Vector3(x, -kRowSpacing * static_cast<float>(slot / 2), 0));
+        ++slot;
     }
     engine::GameObject& back =
         RowingScreenParts::Button(root.transform(), "BackButton", "返回", Vector3(-780, 420, 0), 240);
