@@ -170,6 +170,24 @@ TEST_F(DragonBoatRaceTest, ARaceRowedToTheUsersFinishStopsEveryBoatAndStoresOneR
     EXPECT_EQ(StoredStatistics().size(), 1u);
 }
 
+TEST_F(DragonBoatRaceTest, FromTheHallTheRaceIsRowedToItsResult) {
+    OpenRowingMenuFromHall();
+    ASSERT_TRUE(Click("DragonBoatButton"));
+    EXPECT_EQ(AppGlobal::sportEvent, "龙舟竞技");
+    ASSERT_TRUE(StepToScene(dragonboat::DragonBoatScenes::race));
+    plugin->rowing().SetPullForce(50);
+    plugin->rowing().SetStrokeRate(24);
+    ASSERT_TRUE(engine::Loop::StepUntil([] { return Shown("CommonResultPanel"); }, 60 * 120));
+    const std::vector<std::string> rows = ResultRows();
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), BLZGlobal::playerName[1]), 1);
+    for (const std::string& row : rows) EXPECT_FALSE(row.empty());
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(StoredStatistics().size(), 1u);
+    EXPECT_EQ(StoredStatistics().front().sportevent, "龙舟竞技");
+    ASSERT_TRUE(Click("CommonResultPanel/PageButton"));
+    EXPECT_TRUE(StepToScene(AppScene::kName));
+}
+
 TEST_F(DragonBoatRaceTest, EachBoatTakesOnlyItsOwnLanesNodes) {
     ASSERT_TRUE(ConnectRowingMachine());
     OpenRace();
