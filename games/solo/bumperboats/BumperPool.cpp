@@ -55,12 +55,6 @@ void BuildWalls() {
                           BumperPool::kWaterY - 0.3f, 5);
 }
 
-std::string BoatName(int playerid) {
-    if (playerid == 0)
-        return engine::LabelMarkup::Escape(AppGlobal::username.empty() ? "我" : AppGlobal::username);
-    return "电脑" + std::to_string(playerid);
-}
-
 // The bow zone ahead of the hull, so that a bow holds a boat before the hulls touch.
 PPCForwardTrigger& Bow(GameObject& boat, PPCBasePlayer& owner) {
     GameObject& bow = GameObject::Create("Bow", &boat.transform());
@@ -90,13 +84,13 @@ PPCBasePlayer& BuildBoat(engine::Transform& players, int playerid) {
     body.SetConstraints(engine::RigidbodyConstraints::FreezeRotation |
                         engine::RigidbodyConstraints::FreezePositionY);
 
-    const Color& color = kBoatColors[playerid];
+    const Color& color = BumperPool::BoatColor(playerid);
     WorldParts::Block("Hull", &boat.transform(), Vector3(0, 0.5f, 0), kHull, color);
     WorldParts::Block("Bumper", &boat.transform(), Vector3(0, 0.4f, kHull.z / 2),
                       Vector3(kHull.x + 0.4f, 0.6f, 0.4f), Color(0.2f, 0.2f, 0.2f));
     WorldParts::Block("Rower", &boat.transform(), Vector3(0, 1.5f, -0.3f), Vector3(0.9f, 1.2f, 0.9f), color);
     engine::TextMesh& tag = WorldParts::NameTag(boat.transform(), 3.5f, color);
-    tag.SetText(BoatName(playerid));
+    tag.SetText(BumperPool::BoatName(playerid));
 
     auto& control = boat.AddComponent<Control>();
     control.playerid = playerid;
@@ -118,6 +112,16 @@ void BuildCamera() {
 }
 
 }  // namespace
+
+std::string BumperPool::BoatName(int playerid) {
+    if (playerid == 0)
+        return engine::LabelMarkup::Escape(AppGlobal::username.empty() ? "我" : AppGlobal::username);
+    return "电脑" + std::to_string(playerid);
+}
+
+const Color& BumperPool::BoatColor(int playerid) {
+    return kBoatColors[playerid >= 0 && playerid < PPCGlobal::kPlayers ? playerid : 0];
+}
 
 BumperPool BumperPool::Build() {
     BuildWalls();

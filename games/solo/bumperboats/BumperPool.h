@@ -5,7 +5,9 @@
 // overhead camera and the effect maker with its burst. The boats' lists of rivals are filled here.
 
 #include <array>
+#include <string>
 
+#include "engine/math/Color.h"
 #include "games/solo/bumperboats/PPCBasePlayer.h"
 #include "games/solo/bumperboats/PPCGlobal.h"
 
@@ -22,6 +24,10 @@ struct BumperPool {
     std::array<PPCBasePlayer*, PPCGlobal::kPlayers> boats{};
 
     static BumperPool Build();
+    // How the display and the tags tell the boats apart: the user by name ("我" without one, as
+    // typed, never as mark-up), the computer boats by number, each in a colour of its own.
+    [[nodiscard]] static std::string BoatName(int playerid);
+    [[nodiscard]] static const engine::Color& BoatColor(int playerid);
 };
 
 }  // namespace bumperboats

@@ -3,16 +3,15 @@
 #include <string>
 
 #include "app/kit/ViewBuilder.h"
-#include "app/state/AppGlobal.h"
 #include "app/views/AppScene.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Templates.h"
 #include "engine/math/Color.h"
-#include "engine/ui/LabelMarkup.h"
 #include "engine/ui/UIPanel.h"
 #include "games/common/KitViewParts.h"
 #include "games/common/SceneButtons.h"
+#include "games/solo/bumperboats/BumperPool.h"
 #include "games/solo/bumperboats/PPCDelayPlaySound.h"
 #include "games/solo/bumperboats/PPCGlobal.h"
 #include "games/solo/bumperboats/PPCTweenPosition.h"
@@ -33,19 +32,11 @@ constexpr int kOverlayDepth = 10;
 constexpr float kEffectRise = 120;
 constexpr float kCheerSeconds = 2;
 const Color kGold{1.f, 0.85f, 0.3f};
-const Color kBoatColors[PPCGlobal::kPlayers]{
-    {0.95f, 0.55f, 0.2f}, {0.3f, 0.6f, 1.f}, {0.35f, 0.85f, 0.4f}, {0.85f, 0.35f, 0.85f}};
-
-std::string PlayerName(int playerid) {
-    if (playerid == 0)
-        return engine::LabelMarkup::Escape(AppGlobal::username.empty() ? "我" : AppGlobal::username);
-    return "电脑" + std::to_string(playerid);
-}
 
 std::map<std::string, std::string> PlayerCaptions() {
     std::map<std::string, std::string> captions;
     for (int playerid = 0; playerid < PPCGlobal::kPlayers; ++playerid)
-        captions["P" + std::to_string(playerid + 1)] = PlayerName(playerid);
+        captions["P" + std::to_string(playerid + 1)] = BumperPool::BoatName(playerid);
     return captions;
 }
 
@@ -94,8 +85,9 @@ void ScoreRows(Transform& view, PPCUIControl& control) {
         GameObject& row = ViewBuilder::Node("Score" + std::to_string(playerid), board.transform(),
                                             Vector3(0, 120 - 80.f * static_cast<float>(playerid), 0));
         ViewBuilder::Sprite(ViewBuilder::Node("Colour", row.transform(), Vector3(-160, 0, 0)), "", 30, 50, 2)
-            .SetColor(kBoatColors[playerid]);
-        RowingScreenParts::Text(row.transform(), "Name", PlayerName(playerid), Vector3(-40, 0, 0), 180, 40);
+            .SetColor(BumperPool::BoatColor(playerid));
+        RowingScreenParts::Text(row.transform(), "Name", BumperPool::BoatName(playerid), Vector3(-40, 0, 0),
+                                180, 40);
         control.scoreLabels.emplace_back(
             &RowingScreenParts::Text(row.transform(), "ScoreValue", "0", Vector3(100, 0, 0), 100, 40));
         engine::UILabel& first =
