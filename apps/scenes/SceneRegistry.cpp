@@ -11,7 +11,10 @@
 #include "games/common/KitScenes.h"
 #include "games/online/scenic/SCScenes.h"
 #include "games/rooms/rowing/BJSSTScenes.h"
+#include "games/solo/bumperboats/BumperBoatScenes.h"
 #include "games/solo/citycycling/CityScenes.h"
+#include "games/solo/cityrow/CityRowScenes.h"
+#include "games/solo/dragonboat/DragonBoatScenes.h"
 #include "games/solo/select/BoatGameSelectScene.h"
 #include "games/solo/shark/SharkScenes.h"
 #include "games/solo/ski/SkiScenes.h"
@@ -49,5 +52,8 @@ void RegisterApplicationScenes() {
     ski::Register();
     circle::Register();
     citycycling::Register();
+    dragonboat::Register();
+    cityrow::Register();
+    bumperboats::Register();
     RegisterPlaceholders();
 }

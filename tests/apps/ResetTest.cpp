@@ -49,6 +49,11 @@
 #include "games/rooms/rowing/BJSSTRoomControl.h"
 #include "games/rooms/rowing/BJSSTSceneControl.h"
 #include "games/rooms/rowing/BJSSTStageDRControl.h"
+#include "games/solo/bumperboats/PPCEffectControl.h"
+#include "games/solo/bumperboats/PPCGameControl.h"
+#include "games/solo/bumperboats/PPCGlobal.h"
+#include "games/solo/bumperboats/PPCSoundControl.h"
+#include "games/solo/bumperboats/PPCUIControl.h"
 #include "games/solo/citycycling/CSAudioControl.h"
 #include "games/solo/citycycling/CSGameControl.h"
 #include "games/solo/citycycling/CSGameGlobal.h"
@@ -222,6 +227,23 @@ std::vector<State> States() {
              return !ski::SKIGlobal::keyControl && !ski::SKIGlobal::over && ski::SKIGlobal::cubeDis.empty() &&
                     ski::SKIGlobal::totalDis == 0;
          }},
+        {"PPCGlobal",
+         [] {
+             bumperboats::PPCGlobal::gameStart = true;
+             bumperboats::PPCGlobal::gameScores[2] = 30;
+             bumperboats::PPCGlobal::combo = 3;
+             bumperboats::PPCGlobal::ranklist = {{2, 30}};
+         },
+         [] {
+             const auto& ranks = bumperboats::PPCGlobal::ranklist;
+             return !bumperboats::PPCGlobal::gameStart && bumperboats::PPCGlobal::gameScores[2] == 0 &&
+                    bumperboats::PPCGlobal::combo == 0 && ranks.size() == 4 && ranks[0].playerid == 0 &&
+                    ranks[3].playerid == 3;
+         }},
+        Slot("PPCGameControl::Instance", bumperboats::PPCGameControl::Instance),
+        Slot("PPCUIControl::Instance", bumperboats::PPCUIControl::Instance),
+        Slot("PPCSoundControl::Instance", bumperboats::PPCSoundControl::Instance),
+        Slot("PPCEffectControl::Instance", bumperboats::PPCEffectControl::Instance),
         Slot("AppControl::Instance", AppControl::Instance),
         Slot("TipsControl::Instance", TipsControl::Instance),
         Slot("Capture::Instance", Capture::Instance),

@@ -1,7 +1,8 @@
 #pragma once
 // The dragon-boat race's statics: three lanes, the user's boat in lane 1 and computer boats in
 // lanes 0 and 2, each with its course progress (in scene units, written by its boat) and display
-// name. Process-wide, main thread only.
+// name, and the crew names from which the computer boats' names are drawn. Process-wide, main
+// thread only.
 
 #include <array>
 #include <string>
@@ -12,6 +13,10 @@ class BLZGlobal {
 public:
     static constexpr int playerCount = 3;
     static constexpr int kUserLane = 1;
+    static constexpr int kAINameCount = 26;
+
+    // The computer crews' display names, all different, so that two boats never share one.
+    static const std::array<const char*, kAINameCount> AIName;
 
     // Defined beside their reset, so that a binary that uses them always has it.
     static std::array<float, playerCount> playerDistance;

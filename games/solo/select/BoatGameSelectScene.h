@@ -11,6 +11,12 @@ struct BoatGameSelectScene {
     // The shark escape's first scene, its level select.
     static constexpr const char* kSharkScene = "BSSelectScene";
     static constexpr const char* kSharkEvent = "鲨口脱险";
+    static constexpr const char* kDragonBoatScene = "BLZRaceScene";
+    static constexpr const char* kDragonBoatEvent = "龙舟竞技";
+    static constexpr const char* kCityRowScene = "BGCityRowScene";
+    static constexpr const char* kCityRowEvent = "城市风光";
+    static constexpr const char* kBumperBoatScene = "PPCMatchScene";
+    static constexpr const char* kBumperBoatEvent = "欢乐碰碰船";
 };
 
 // Registers the menu's scene and the bicycle's menus (BikeMenus.h).

@@ -12,15 +12,17 @@ namespace {
 using engine::Vector3;
 using solo::RowingScreenParts;
 
-constexpr float kEntrySpacing = 260;
+// The buttons fill two columns, row by row.
+constexpr float kColumnX = 470;
+constexpr float kRowSpacing = 280;
 
-void GameButton(engine::Transform& list, const GameEntry& game, float y) {
-    engine::GameObject& button = ViewBuilder::Node(game.name, list, Vector3(0, y, 0));
-    ViewBuilder::Sprite(button, game.name, 1100, 220, 2);
+void GameButton(engine::Transform& list, const GameEntry& game, const Vector3& at) {
+    engine::GameObject& button = ViewBuilder::Node(game.name, list, at);
+    ViewBuilder::Sprite(button, game.name, 900, 240, 2);
     ViewBuilder::TouchArea(button);
-    RowingScreenParts::Text(button.transform(), "Title", game.title, Vector3(0, 40, 0), 1000,
+    RowingScreenParts::Text(button.transform(), "Title", game.title, Vector3(0, 50, 0), 860,
                             RowingScreenParts::kCaptionFontSize);
-    RowingScreenParts::Text(button.transform(), "About", game.about, Vector3(0, -50, 0), 1000);
+    RowingScreenParts::Text(button.transform(), "About", game.about, Vector3(0, -50, 0), 860, 36);
     auto& toScene = button.AddComponent<gamekit::CommonButtonToScene>();
     toScene.sceneName = game.scene;
     toScene.gamename = game.event;
@@ -34,10 +36,11 @@ void BuildGameMenu(const char* title, std::span<const GameEntry> games) {
     RowingScreenParts::Text(root.transform(), "Title", title, Vector3(0, 400, 0), 1200,
                             RowingScreenParts::kCaptionFontSize);
     engine::GameObject& list = ViewBuilder::Node("Games", root.transform(), Vector3(0, 120, 0));
-    float y = 0;
+    int slot = 0;
     for (const GameEntry& game : games) {
-        GameButton(list.transform(), game, y);
-        y -= kEntrySpacing;
+        const float x = slot % 2 == 0 ? -kColumnX : kColumnX;
+        GameButton(list.transform(), game, Vector3(x, -kRowSpacing * static_cast<float>(slot / 2), 0));
+        ++slot;
     }
     engine::GameObject& back =
         RowingScreenParts::Button(root.transform(), "BackButton", "返回", Vector3(-780, 420, 0), 240);

@@ -16,7 +16,7 @@ struct GameEntry {
     const char* event;  // the event name the game's upload carries; "" keeps the current one
 };
 
-// Builds a menu scene with the entries in table order, from the top.
+// Builds a menu scene with the entries in table order, two a row from the top.
 void BuildGameMenu(const char* title, std::span<const GameEntry> games);
 
 }  // namespace soloselect

@@ -6,22 +6,14 @@
 // way to the level select.
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Ref.h"
-#include "engine/ui/UILabel.h"
+#include "games/solo/common/RowingHud.h"
 #include "games/solo/shark/SharkCourse.h"
 
 namespace shark {
 
 struct SharkHud {
-    engine::UILabel* labelTime = nullptr;
-    engine::UILabel* labelDistance = nullptr;
-    engine::UILabel* labelSPM = nullptr;
-    engine::UILabel* labelCalories = nullptr;
-    engine::UILabel* labelBPM = nullptr;
-    engine::GameObject* ready = nullptr;
-    engine::GameObject* go = nullptr;
-    engine::GameObject* readyGoBg = nullptr;
-    engine::GameObject* bleConncet = nullptr;
+    // The bar, ready and go, the banner and the keys line of every rowing game.
+    solo::RowingHud rowing;
     engine::GameObject* warning = nullptr;
     engine::GameObject* result = nullptr;
     engine::GameObject* success = nullptr;

@@ -90,16 +90,7 @@ void BuildLoading() {
 }
 
 void WireStage(BSStageControl& stage, const SharkWorld& world, const SharkHud& hud) {
-    stage.ready = hud.ready;
-    stage.go = hud.go;
-    stage.readyGoBg = hud.readyGoBg;
-    stage.labelTime = hud.labelTime;
-    stage.labelDistance = hud.labelDistance;
-    stage.labelSPM = hud.labelSPM;
-    stage.labelCalories = hud.labelCalories;
-    stage.labelBPM = hud.labelBPM;
-    stage.audios = world.audios;
-    stage.bleConncet = hud.bleConncet;
+    hud.rowing.Wire(stage, world.audios);
     stage.smallCamera = world.smallCamera;
     stage.result = hud.result;
     stage.success = hud.success;

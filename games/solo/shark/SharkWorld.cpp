@@ -2,15 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animation.h"
-#include "engine/anim/Material.h"
-#include "engine/anim/Renderer.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
 #include "engine/camera/SmoothFollow.h"
 #include "engine/math/Mathf.h"
@@ -21,6 +16,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/TextMesh.h"
+#include "games/solo/common/WorldParts.h"
 #include "games/solo/shark/BSSharkTrigger.h"
 
 namespace shark {
@@ -31,6 +27,7 @@ using engine::GameObject;
 using engine::Quaternion;
 using engine::Transform;
 using engine::Vector3;
+using solo::WorldParts;
 
 constexpr float kGateHeight = 3;
 constexpr float kWaterLineSpacing = 30;
@@ -45,27 +42,11 @@ const Color kBoatColor{0.95f, 0.55f, 0.2f};
 const Color kWakeColor{0.75f, 0.9f, 1.f};
 const Color kSharkColor{0.55f, 0.62f, 0.72f};
 const Color kFinishColor{0.95f, 0.25f, 0.25f};
-const Color kWaterColor{0.17f, 0.3f, 0.42f};
-
-std::shared_ptr<engine::Material> Paint(const Color& color) {
-    auto material = std::make_shared<engine::Material>();
-    material->color = color;
-    return material;
-}
-
-// A drawn box of that size, without a collider.
-GameObject& Block(const std::string& name, Transform* parent, const Vector3& localPosition,
-                  const Vector3& size, const Color& color) {
-    GameObject& block = GameObject::Create(name, parent);
-    block.transform().SetLocalPosition(localPosition);
-    block.transform().SetLocalScale(size);
-    block.AddComponent<engine::Renderer>().SetSharedMaterial(Paint(color));
-    return block;
-}
 
 // A flat marker above its object that only the small map's camera sees.
 void MapMarker(Transform& parent, float size, const Color& color) {
-    GameObject& marker = Block("MapMarker", &parent, Vector3(0, 4, 0), Vector3(size, 0.2f, size), color);
+    GameObject& marker =
+        WorldParts::Block("MapMarker", &parent, Vector3(0, 4, 0), Vector3(size, 0.2f, size), color);
     marker.SetLayer(engine::LayerMask::NameToLayer("MiniMap"));
 }
 
@@ -110,15 +91,16 @@ void BuildShore(const SharkCourse& course, const std::vector<Vector3>& nodes) {
         const Vector3 side = Vector3::Cross(Vector3::up(), along);
         if (course.shore == SharkCourse::Shore::Buoys) {
             for (float sign : {-1.f, 1.f})
-                Block("Buoy", &shore.transform(), from + side * (half * sign) + Vector3(0, 0.5f, 0),
-                      Vector3(1.5f, 1.5f, 1.5f), Color(1.f, 0.6f, 0.1f));
+                WorldParts::Block("Buoy", &shore.transform(),
+                                  from + side * (half * sign) + Vector3(0, 0.5f, 0),
+                                  Vector3(1.5f, 1.5f, 1.5f), Color(1.f, 0.6f, 0.1f));
             continue;
         }
         const bool reeds = course.shore == SharkCourse::Shore::Reeds;
         const Color color = reeds ? Color(0.35f, 0.75f, 0.35f) : Color(0.65f, 0.5f, 0.3f);
         const Vector3 size(1.5f, reeds ? 2.5f : 1.5f, Vector3::Distance(from, to) + 2);
         for (float sign : {-1.f, 1.f}) {
-            GameObject& bank = Block(
+            GameObject& bank = WorldParts::Block(
                 reeds ? "Reeds" : "Bank", &shore.transform(),
                 (from + to) * 0.5f + side * (half * sign) + Vector3(0, size.y / 2 - 0.5f, 0), size, color);
             bank.transform().SetRotation(Quaternion::LookRotation(along));
@@ -134,16 +116,8 @@ void BuildWater(const std::vector<Vector3>& nodes) {
         low = Vector3::Min(low, node);
         high = Vector3::Max(high, node);
     }
-    low = low - Vector3(kWaterMargin, 0, kWaterMargin);
-    high = high + Vector3(kWaterMargin, 0, kWaterMargin);
-    const Vector3 centre = (low + high) * 0.5f;
-    GameObject& water = GameObject::Create("Water");
-    for (float x = low.x; x <= high.x; x += kWaterLineSpacing)
-        Block("Line", &water.transform(), Vector3(x, -0.3f, centre.z), Vector3(0.2f, 0.02f, high.z - low.z),
-              kWaterColor);
-    for (float z = low.z; z <= high.z; z += kWaterLineSpacing)
-        Block("Line", &water.transform(), Vector3(centre.x, -0.3f, z), Vector3(high.x - low.x, 0.02f, 0.2f),
-              kWaterColor);
+    const Vector3 margin(kWaterMargin, 0, kWaterMargin);
+    WorldParts::WaterGrid(low - margin, high + margin, -0.3f, kWaterLineSpacing);
 }
 
 void BuildFinish(const SharkCourse& course, const std::vector<Vector3>& nodes) {
@@ -154,8 +128,10 @@ void BuildFinish(const SharkCourse& course, const std::vector<Vector3>& nodes) {
         Gate("EndPoint", nullptr, at, Heading(last, start), course.width, BSBoatControl::kEndPointTag);
     const float half = course.width / 2;
     for (float sign : {-1.f, 1.f})
-        Block("Post", &finish.transform(), Vector3(half * sign, 4, 0), Vector3(1.5f, 9, 1.5f), kFinishColor);
-    Block("Banner", &finish.transform(), Vector3(0, 8.5f, 0), Vector3(course.width, 1, 0.5f), kFinishColor);
+        WorldParts::Block("Post", &finish.transform(), Vector3(half * sign, 4, 0), Vector3(1.5f, 9, 1.5f),
+                          kFinishColor);
+    WorldParts::Block("Banner", &finish.transform(), Vector3(0, 8.5f, 0), Vector3(course.width, 1, 0.5f),
+                      kFinishColor);
     GameObject& caption = GameObject::Create("Caption", &finish.transform());
     caption.transform().SetLocalPosition(Vector3(0, 11, 0));
     auto& text = caption.AddComponent<engine::TextMesh>();
@@ -173,24 +149,24 @@ BSBoatControl& BuildBoat(const std::vector<Vector3>& nodes, Transform& path, flo
     hull.SetCenter(Vector3(0, 0.5f, 0));
     hull.SetSize(Vector3(2.4f, 1, 6));
 
-    GameObject& rower =
-        Block("Rower", &boat.transform(), Vector3(0, 1.6f, 0), Vector3(0.9f, 1.4f, 0.9f), kBoatColor);
+    GameObject& rower = WorldParts::Block("Rower", &boat.transform(), Vector3(0, 1.6f, 0),
+                                          Vector3(0.9f, 1.4f, 0.9f), kBoatColor);
     auto& body = rower.AddComponent<engine::Animation>();
     body.SetWrapMode(engine::WrapMode::Loop);
     for (const auto& [clip, seconds] :
          {std::pair{"double_slow", 1.6f}, {"double_middle", 1.2f}, {"double_fast", 0.9f}, {"stand", 2.f}})
         body.AddClip(clip, seconds);
-    Block("Oars", &boat.transform(), Vector3(0, 1.2f, 0), Vector3(6, 0.15f, 0.3f), kBoatColor);
+    WorldParts::Block("Oars", &boat.transform(), Vector3(0, 1.2f, 0), Vector3(6, 0.15f, 0.3f), kBoatColor);
 
     auto& control = boat.AddComponent<BSBoatControl>();
     control.playerBody = &body;
     control.path = &path;
     control.pathName = SharkWorld::kPathName;
     control.nodeTag = SharkWorld::kNodeTag;
-    control.txLangHuaMan =
-        &Block("LangHuaMan", &boat.transform(), Vector3(0, 0.05f, -5.5f), Vector3(2.6f, 0.1f, 5), kWakeColor);
-    control.txLangHuaKuai =
-        &Block("LangHuaKuai", &boat.transform(), Vector3(0, 0.05f, -8), Vector3(4, 0.1f, 10), kWakeColor);
+    control.txLangHuaMan = &WorldParts::Block("LangHuaMan", &boat.transform(), Vector3(0, 0.05f, -5.5f),
+                                              Vector3(2.6f, 0.1f, 5), kWakeColor);
+    control.txLangHuaKuai = &WorldParts::Block("LangHuaKuai", &boat.transform(), Vector3(0, 0.05f, -8),
+                                               Vector3(4, 0.1f, 10), kWakeColor);
     control.txLangHuaMan->SetActive(false);
     control.txLangHuaKuai->SetActive(false);
     MapMarker(boat.transform(), markerSize, Color(0.3f, 0.95f, 0.4f));
@@ -214,8 +190,9 @@ BSSharkControl& BuildShark(const SharkCourse& course, const std::vector<Vector3>
     controller.SetCenter(Vector3(0, 0.5f, 0));
     controller.SetRadius(1);
     controller.SetHeight(2);
-    Block("Body", &shark.transform(), Vector3(0, 0.5f, 0), Vector3(1.6f, 1, 4.5f), kSharkColor);
-    Block("Fin", &shark.transform(), Vector3(0, 1.7f, -0.4f), Vector3(0.3f, 1.6f, 1.3f), kSharkColor);
+    WorldParts::Block("Body", &shark.transform(), Vector3(0, 0.5f, 0), Vector3(1.6f, 1, 4.5f), kSharkColor);
+    WorldParts::Block("Fin", &shark.transform(), Vector3(0, 1.7f, -0.4f), Vector3(0.3f, 1.6f, 1.3f),
+                      kSharkColor);
 
     GameObject& mouth = GameObject::Create("Mouth", &shark.transform());
     mouth.transform().SetLocalPosition(Vector3(0, 0.5f, 1.8f));
@@ -274,15 +251,6 @@ GameObject& BuildSmallCamera(const std::vector<Vector3>& nodes) {
     return eye;
 }
 
-GameObject& BuildAudios() {
-    GameObject& audios = GameObject::Create("Audios");
-    auto& music = audios.AddComponent<engine::AudioSource>();
-    music.SetClip(engine::AudioClip::Register(SharkWorld::kMusic, kMusicSeconds));
-    music.SetLoop(true);
-    audios.SetActive(false);
-    return audios;
-}
-
 }  // namespace
 
 SharkWorld SharkWorld::Build(const SharkCourse& course) {
@@ -297,7 +265,7 @@ SharkWorld SharkWorld::Build(const SharkCourse& course) {
     world.shark = &BuildShark(course, nodes, *world.boat, markerSize);
     BuildMainCamera(*world.boat);
     world.smallCamera = &BuildSmallCamera(nodes);
-    world.audios = &BuildAudios();
+    world.audios = &WorldParts::Music(kMusic, kMusicSeconds);
     return world;
 }
 

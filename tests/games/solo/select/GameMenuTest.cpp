@@ -33,7 +33,12 @@ protected:
     static std::vector<Menu> Menus() {
         return {
             {BoatGameSelectScene::kName,
-             {{"SharkButton", BoatGameSelectScene::kSharkScene, BoatGameSelectScene::kSharkEvent}}},
+             {{"SharkButton", BoatGameSelectScene::kSharkScene, BoatGameSelectScene::kSharkEvent},
+              {"DragonBoatButton", BoatGameSelectScene::kDragonBoatScene,
+               BoatGameSelectScene::kDragonBoatEvent},
+              {"CityRowButton", BoatGameSelectScene::kCityRowScene, BoatGameSelectScene::kCityRowEvent},
+              {"BumperBoatButton", BoatGameSelectScene::kBumperBoatScene,
+               BoatGameSelectScene::kBumperBoatEvent}}},
             {BikeMenus::kCompetitionName,
              {{"CitySightseeingButton", BikeMenus::kCitySightseeingScene, ""},
               {"ScenicRideButton", BikeMenus::kScenicRideScene, ""}}},
