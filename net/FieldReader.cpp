@@ -42,6 +42,17 @@ std::string FieldReader::Text() {
     const std::int32_t count = Int();
     if (!ok())
         return {};
+    return TextOf(count);
+}
+
+std::string FieldReader::ShortText() {
+    const std::int16_t count = Short();
+    if (!ok())
+        return {};
+    return TextOf(count);
+}
+
+std::string FieldReader::TextOf(std::int32_t count) {
     if (count < 0 || count % 2 != 0 || count > kMaxTextBytes) {
         LoseFraming("a text of " + std::to_string(count) + " bytes");
         return {};
@@ -76,11 +87,11 @@ std::int32_t FieldReader::Count() {
     return count > 0 ? count : 0;
 }
 
-bool FieldReader::ReadBody(Bytes& body) {
+bool FieldReader::ReadBody(Bytes& body, std::int32_t maxBytes) {
     const std::int32_t length = Int();
     if (!ok())
         return false;
-    if (length < 0 || length > kMaxBodyBytes) {
+    if (length < 0 || length > maxBytes) {
         LoseFraming("a wrapped body of " + std::to_string(length) + " bytes");
         return false;
     }

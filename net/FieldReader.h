@@ -31,17 +31,22 @@ public:
     [[nodiscard]] float Float();
     // A byte count and then that many bytes of UTF-16LE.
     [[nodiscard]] std::string Text();
+    // A 16-bit byte count and then that many bytes of UTF-16LE; a negative or odd count loses
+    // the framing.
+    [[nodiscard]] std::string ShortText();
     [[nodiscard]] engine::Vector3 Position();
     [[nodiscard]] engine::Quaternion Rotation();
     // The count in front of a list: 0 or less is an empty list.
     [[nodiscard]] std::int32_t Count();
 
     // A wrapped body: its byte count, then exactly that many bytes, read whole before `fields`
-    // takes them apart with a reader of its own. The fields must use up the body exactly.
+    // takes them apart with a reader of its own. The fields must use up the body exactly. A body
+    // over `maxBytes` loses the framing (a protocol whose bodies hold more than one long text
+    // gives a larger bound).
     template <class Fields>
-    void Wrapped(Fields&& fields) {
+    void Wrapped(Fields&& fields, std::int32_t maxBytes = kMaxBodyBytes) {
         Bytes body;
-        if (!ReadBody(body))
+        if (!ReadBody(body, maxBytes))
             return;
         BufferSource inside(body);
         FieldReader reader(inside);
@@ -63,7 +68,8 @@ private:
     template <class T>
     T Fixed();
     bool Read(std::span<std::uint8_t> into);
-    bool ReadBody(Bytes& body);
+    bool ReadBody(Bytes& body, std::int32_t maxBytes);
+    [[nodiscard]] std::string TextOf(std::int32_t count);
 
     ByteSource& source_;
     ReadStatus status_ = ReadStatus::Ok;

@@ -12,7 +12,9 @@ folder of its own area):
   training/*, games/*, community/* the families (games/rooms/common and games/solo/common shared)
   apps/scenes                      the composition root
   apps                             the executables
-Stand-ins may include the engine, net and their own common folders, never the application.
+Stand-ins may include the engine, net and their own common folders, never the application, save
+the dependency-free tables of the family they stand in for (SHARED_TABLES), which may themselves
+include nothing but the standard library.
 Tests, benchmarks and fuzz targets may include anything.
 """
 import pathlib
@@ -39,6 +41,11 @@ LAYERS = [
     ("apps/", 9),
 ]
 FREE = ("tests/", "bench/", "fuzz/")
+# The layout tables of a family that its stand-in server reads too (the world's start groups and
+# the simulated users' loops).
+SHARED_TABLES = {
+    "standins/gameservers/partner/": "games/online/partner/PartnerWorldTables.h",
+}
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 
 
@@ -64,6 +71,8 @@ def allowed(source, header):
     if source.startswith(FREE):
         return True
     if source.startswith("standins/"):
+        if any(source.startswith(server) and header == tables for server, tables in SHARED_TABLES.items()):
+            return True
         return header.startswith(("engine/", "net/")) or family_of(header) in (
             family_of(source),
             "standins/gameservers/common",
@@ -93,6 +102,8 @@ def main():
             match = INCLUDE.match(line)
             if match and not allowed(source, match.group(1)):
                 bad.append(f"{source}:{number}: includes {match.group(1)} against the layer order")
+            if match and source in SHARED_TABLES.values():
+                bad.append(f"{source}:{number}: shared tables include only the standard library")
     for line in bad:
         print(line)
     return 1 if bad else 0

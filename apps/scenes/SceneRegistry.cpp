@@ -8,6 +8,7 @@
 #include "apps/scenes/Placeholders.h"
 #include "community/records/RecordsScenes.h"
 #include "games/common/KitScenes.h"
+#include "games/online/partner/PartnerScenes.h"
 
 namespace {
 
@@ -26,5 +27,6 @@ void RegisterApplicationScenes() {
     HttpTestLoader::RegisterScene();
     gamekit::Register();
     community::Register();
+    partner::Register();
     RegisterPlaceholders();
 }
