@@ -1,6 +1,7 @@
 #include "games/online/partner/GameClient.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/state/AppGlobal.h"
 #include "engine/core/GameObject.h"
@@ -39,7 +40,8 @@ struct ShownModel {
 ShownModel ShowModel(std::int16_t model) {
     if (model >= 0 && model < 10 * kPlayerTypes)
         return {model / 10, model % 10};
-    engine::Log::Warning("partner", "model code " + std::to_string(model) + " names no avatar; shown as a boat");
+    engine::Log::Warning("partner",
+                         "model code " + std::to_string(model) + " names no avatar; shown as a boat");
     return {static_cast<int>(PlayerType::Boat), 0};
 }
 
@@ -48,7 +50,7 @@ bool Differs(const engine::Vector3& a, const engine::Vector3& b) {
 }
 
 bool Differs(const engine::Quaternion& a, const engine::Quaternion& b) {
-    return 1.0f - std::abs(engine::Quaternion::Dot(a, b)) > GameClient::kPoseTolerance * GameClient::kPoseTolerance;
+    return 1.0f - std::abs(engine::Quaternion::Dot(a, b)) > GameClient::kRotationTolerance;
 }
 
 }  // namespace

@@ -28,8 +28,9 @@ public:
     static constexpr int kExecutionOrder = -1000;
     static constexpr float kPoseCheckPeriod = 0.01f;
     static constexpr float kBannerLength = 3;
-    static constexpr float kQuietStart = 3;  // arrivals before this are not announced
-    static constexpr float kPoseTolerance = 1e-4f;
+    static constexpr float kQuietStart = 3;             // arrivals before this are not announced
+    static constexpr float kPoseTolerance = 1e-4f;      // units
+    static constexpr float kRotationTolerance = 1e-6f;  // 1 - |cos| of half the angle
 
     static inline std::vector<std::int32_t> AddPlayerIdList;
     static inline std::vector<std::int32_t> DelPlayerIdList;
@@ -37,8 +38,8 @@ public:
     engine::Ref<engine::GameObject> Player;  // the own avatar, once placed
     float curTime = 0;
     float lastTime = 0;
-    engine::Ref<engine::GameObject> NetPlayerParent;      // scene
-    std::array<std::string, kPlayerTypes> NetPlayers;     // scene: remote-avatar templates by type
+    engine::Ref<engine::GameObject> NetPlayerParent;   // scene
+    std::array<std::string, kPlayerTypes> NetPlayers;  // scene: remote-avatar templates by type
     std::int16_t mylastani = 0;
     engine::Vector3 lastPos;
     engine::Quaternion lastRot = engine::Quaternion::identity();
