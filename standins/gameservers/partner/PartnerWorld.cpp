@@ -32,8 +32,8 @@ Outbox PartnerWorld::Handle(int connectionId, const ClientMessage& message) {
             if constexpr (std::is_same_v<R, request::HeartPacket>) {
                 out.push_back({member.connection, PartnerWire::HeartPacket()});
             } else if constexpr (std::is_same_v<R, request::InGame>) {
-                const auto start = static_cast<std::int32_t>(
-                    static_cast<std::size_t>(nextStart_++) % partner::world::kSmallestStartGroup);
+                const auto start = static_cast<std::int32_t>(static_cast<std::size_t>(nextStart_++) %
+                                                             partner::world::kSmallestStartGroup);
                 out.push_back({member.connection, PartnerWire::StartPoint(start)});
             } else if constexpr (std::is_same_v<R, request::UserList>) {
                 Join(member, request.avatar, out);
@@ -45,7 +45,8 @@ Outbox PartnerWorld::Handle(int connectionId, const ClientMessage& message) {
                 Log("connection " + std::to_string(connectionId) + ": unknown command " +
                     std::to_string(request.code));
             } else {
-                Log("connection " + std::to_string(connectionId) + ": chat and red packets are not served here");
+                Log("connection " + std::to_string(connectionId) +
+                    ": chat and red packets are not served here");
             }
         },
         message);
@@ -59,6 +60,7 @@ void PartnerWorld::Join(Member& member, const Avatar& record, Outbox& out) {
             out.push_back({other.connection, PartnerWire::OtherLogin()});
         }
     const std::int32_t playerId = member.avatar.playerId;
+    Log("player " + std::to_string(playerId) + " joined as user " + std::to_string(record.userid));
     member.avatar = record;
     member.avatar.playerId = playerId;
     member.joined = true;
