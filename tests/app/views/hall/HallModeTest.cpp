@@ -121,10 +121,18 @@ TEST_F(HallTest, EveryModeOfEveryKindLoadsItsSceneAndComesBack) {
         EXPECT_EQ(engine::SceneManager::activeSceneName(), c.scene) << what;
         EXPECT_TRUE(plugin->link().autoScan()) << what;
         EXPECT_EQ(AppGlobal::deviceType, c.kind) << what;
-        engine::Transform* title = engine::GameObject::Find("UI Root")->transform().Find("Title");
-        ASSERT_NE(title, nullptr) << what;
-        EXPECT_EQ(title->gameObject().GetComponent<engine::UILabel>()->text(), c.scene) << what;
-        ASSERT_TRUE(LeavePlaceholder()) << what;
+        engine::GameObject* root = engine::GameObject::Find("UI Root");
+        ASSERT_NE(root, nullptr) << what;
+        if (!root->GetComponent<ModeScenePlaceholder>()) {
+            // A family has built the scene: back by loading the application scene.
+            ASSERT_TRUE(engine::SceneManager::LoadSceneImmediately("AppScene")) << what;
+            Step();
+        } else {
+            engine::Transform* title = root->transform().Find("Title");
+            ASSERT_NE(title, nullptr) << what;
+            EXPECT_EQ(title->gameObject().GetComponent<engine::UILabel>()->text(), c.scene) << what;
+            ASSERT_TRUE(LeavePlaceholder()) << what;
+        }
         ASSERT_NE(HallControl::Instance.get(), nullptr) << what;
         EXPECT_EQ(AppGlobal::deviceType, c.kind) << what;
     }

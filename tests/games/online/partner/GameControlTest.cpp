@@ -9,6 +9,7 @@
 #include "engine/ui/UILabel.h"
 #include "games/online/partner/Client.h"
 #include "games/online/partner/GameClient.h"
+#include "games/online/partner/GameUIControl.h"
 #include "tests/games/online/partner/PartnerWorldFixture.h"
 
 namespace partner::testing {
@@ -154,6 +155,38 @@ TEST_F(PartnerWorldTest, SetStartPointsCollectsEachGroupsChildrenInOrder) {
     const auto before = control.startPoints;
     control.SetStartPoints();
     EXPECT_EQ(control.startPoints, before);
+}
+
+}  // namespace
+}  // namespace partner::testing
+
+namespace partner::testing {
+namespace {
+
+TEST_F(PartnerWorldTest, OnlineRowsStack50ApartAndCloseUpWhenOneLeaves) {
+    World(209);
+    GameUIControl& ui = *GameUIControl::s_instance.get();
+    // The user's own row is the first (player id 0 while offline).
+    ASSERT_NE(ui.OnlineRow(0), nullptr);
+    EXPECT_EQ(ui.OnlineRow(0)->transform().localPosition().y, 214);
+    ui.AddOnlineUser(5, "[b]小红[-]");
+    ui.AddOnlineUser(6, "小刚");
+    ui.AddOnlineUser(6, "小刚");  // once per id
+    EXPECT_EQ(ui.onlineUsers.size(), 3u);
+    EXPECT_EQ(ui.OnlineRow(5)->transform().localPosition().y, 164);
+    EXPECT_EQ(ui.OnlineRow(6)->transform().localPosition().y, 114);
+    EXPECT_EQ(ui.OnlineRow(6)->name(), "6");
+    const auto* label = ui.OnlineRow(5)->GetComponent<engine::UILabel>();
+    EXPECT_EQ(label->depth(), 2);
+    EXPECT_NE(label->text(), "[b]小红[-]");  // a name is no mark-up
+    ui.DeleteOnlineUser(0);
+    Step();
+    EXPECT_EQ(ui.OnlineRow(0), nullptr);
+    EXPECT_EQ(ui.OnlineRow(5)->transform().localPosition().y, 214);
+    EXPECT_EQ(ui.OnlineRow(6)->transform().localPosition().y, 164);
+    ui.AddOnlineUser(7, "阿强");
+    EXPECT_EQ(ui.OnlineRow(7)->transform().localPosition().y, 114);
+    EXPECT_EQ(ui.zaixianrenshu->text(), "1");  // nobody in the client's list yet, and the user
 }
 
 }  // namespace

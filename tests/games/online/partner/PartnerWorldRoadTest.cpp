@@ -184,9 +184,10 @@ protected:
         EXPECT_EQ(Served("SaveStatistics"), stored + 1);
     }
 
-    std::unique_ptr<partnerserver::PartnerServer> server;
     std::mutex serverLogMutex;
     std::vector<std::string> serverLog;
+    // Last, so that it stops (and its threads stop logging) before the log goes.
+    std::unique_ptr<partnerserver::PartnerServer> server;
 };
 
 TEST_F(PartnerWorldRoadTest, ASkierMeetsTheSimulatedUsersTumblesSurvivesAResetAndSeesASecondLogin) {
