@@ -37,7 +37,8 @@ constexpr std::array<Clip, 12> kRemoteCyclist{{{"stand", 1},
                                                {"fast_move_right", 2},
                                                {"tumble", 1},
                                                {"qishen", 1}}};
-constexpr std::array<Clip, 5> kRing{{{"Idle", 1}, {"manzou", 1}, {"kuaizou", 1}, {"manpao", 1}, {"kuaipao", 1}}};
+constexpr std::array<Clip, 5> kRing{
+    {{"Idle", 1}, {"manzou", 1}, {"kuaizou", 1}, {"manpao", 1}, {"kuaipao", 1}}};
 
 template <std::size_t N>
 std::optional<Clip> At(const std::array<Clip, N>& table, int id) {

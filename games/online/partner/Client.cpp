@@ -102,7 +102,9 @@ void Client::StartClient() {
         using Core = net::GameClientCore<ServerMessage>;
         Core::Protocol protocol;
         protocol.decode = &DecodeServerMessage;
-        protocol.closesConnection = [this](const ServerMessage& message) { return ClosesConnection(message); };
+        protocol.closesConnection = [this](const ServerMessage& message) {
+            return ClosesConnection(message);
+        };
         protocol.apply = [this](ServerMessage& message) { Apply(message); };
         core_ = std::make_unique<Core>(Settings(), std::move(protocol));
     }
@@ -160,8 +162,8 @@ void Client::SendQuitGameMsg() {
     Send(PartnerRequests::QuitGame());
 }
 void Client::SendUserlistMsg(const Userdata& user) {
-    Send(PartnerRequests::UserList(user.position, user.rotation, AppGlobal::username, user.animation, user.model,
-                                   userid_.value_or(0)));
+    Send(PartnerRequests::UserList(user.position, user.rotation, AppGlobal::username, user.animation,
+                                   user.model, userid_.value_or(0)));
 }
 void Client::SendPositionMsg(const Userdata& user) {
     Send(PartnerRequests::Position(user.position, user.rotation, user.animation));

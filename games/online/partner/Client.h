@@ -66,7 +66,7 @@ public:
     bool test = false;  // shows the test panel
     bool canControl = true;
     engine::Ref<engine::GameObject> errorObj;  // the offline indicator
-    float time2 = 0;                            // when the link was last seen up, scene seconds
+    float time2 = 0;                           // when the link was last seen up, scene seconds
     float interval = kOfflineInterval;
 
     Client();

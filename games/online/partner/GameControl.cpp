@@ -29,9 +29,7 @@ constexpr std::int32_t kTreadmill = 211;
 
 std::int16_t GameControl::ModelCode(std::int32_t deviceType, const std::string& gender) {
     const int digit = gender == "2" ? 2 : 1;
-    const int type = deviceType == kBicycle                           ? 0
-                     : deviceType == kSki || deviceType == kTreadmill ? 2
-                                                                      : 1;
+    const int type = deviceType == kBicycle ? 0 : deviceType == kSki || deviceType == kTreadmill ? 2 : 1;
     return static_cast<std::int16_t>(digit + 10 * type);
 }
 

@@ -42,7 +42,7 @@ public:
 
     std::array<engine::Ref<engine::GameObject>, 4> PlayerObjs;  // scene
     engine::Ref<engine::GameObject> PlayerObj;
-    std::array<engine::Ref<engine::GameObject>, 3> startPointsParent;       // scene (1, 2, 3)
+    std::array<engine::Ref<engine::GameObject>, 3> startPointsParent;         // scene (1, 2, 3)
     std::array<std::vector<engine::Ref<engine::GameObject>>, 3> startPoints;  // scene (1, 2, 3)
     bool initPlayer = false;
     engine::Ref<engine::GameObject> objtuichu;   // scene: the exit panel

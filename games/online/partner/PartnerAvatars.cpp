@@ -37,8 +37,8 @@ struct Figure {
 const Figure& FigureOf(PlayerType type) {
     static const std::array<Figure, kPlayerTypes> kFigures{{
         {{0.5f, 1.6f, 1.8f},
-         {"stand", "move", "move_left", "move_right", "move_left_0", "move_right_0", "fast_move", "fast_move_left",
-          "fast_move_right", "fast_move_left_0", "fast_move_right_0", "tumble", "qishen"}},
+         {"stand", "move", "move_left", "move_right", "move_left_0", "move_right_0", "fast_move",
+          "fast_move_left", "fast_move_right", "fast_move_left_0", "fast_move_right_0", "tumble", "qishen"}},
         {{1.0f, 0.5f, 3.0f},
          {"stand", "double_slow", "right_slow", "left_slow", "double_middle", "right_middle", "left_middle",
           "double_fast", "right_fast", "left_fast"}},
@@ -110,8 +110,8 @@ std::array<engine::Ref<GameObject>, 4> Effects(GameObject& avatar, PlayerType ty
         streak.SetActive(false);
         effects[i] = &streak;
     }
-    GameObject& stars =
-        Shape("EffectTumble", avatar.transform(), {0, figure.size.y + 0.5f, 0}, {0.6f, 0.15f, 0.6f}, {1, 1, 0});
+    GameObject& stars = Shape("EffectTumble", avatar.transform(), {0, figure.size.y + 0.5f, 0},
+                              {0.6f, 0.15f, 0.6f}, {1, 1, 0});
     stars.SetActive(false);
     effects[3] = &stars;
     return effects;
@@ -153,7 +153,8 @@ void Paddles(GameObject& boat) {
 }
 
 GameObject& OwnAvatar(engine::Transform& parent, PlayerType type) {
-    static const std::array<const char*, kPlayerTypes> kNames{"PlayerBike", "PlayerBoat", "PlayerRun", "PlayerRing"};
+    static const std::array<const char*, kPlayerTypes> kNames{"PlayerBike", "PlayerBoat", "PlayerRun",
+                                                              "PlayerRing"};
     GameObject& avatar = Node(kNames[static_cast<std::size_t>(type)], parent);
     avatar.SetTag("Player");
     const Figure& figure = FigureOf(type);
@@ -165,7 +166,8 @@ GameObject& OwnAvatar(engine::Transform& parent, PlayerType type) {
         body.SetMass(100);
         body.SetDrag(1);
         body.SetUseGravity(false);
-        body.SetConstraints(engine::RigidbodyConstraints::FreezePositionY | engine::RigidbodyConstraints::FreezeRotation);
+        body.SetConstraints(engine::RigidbodyConstraints::FreezePositionY |
+                            engine::RigidbodyConstraints::FreezeRotation);
     } else {
         auto& chara = avatar.AddComponent<engine::CharacterController>();
         chara.SetRadius(std::max(figure.size.x, 0.4f) / 2 + 0.1f);
@@ -191,8 +193,8 @@ GameObject& OwnAvatar(engine::Transform& parent, PlayerType type) {
 }
 
 GameObject& NetPlayer(engine::Transform* parent, PlayerType type) {
-    GameObject& avatar = GameObject::Create(PartnerScenes::netPlayerPrefix + std::to_string(static_cast<int>(type)),
-                                            parent);
+    GameObject& avatar =
+        GameObject::Create(PartnerScenes::netPlayerPrefix + std::to_string(static_cast<int>(type)), parent);
     avatar.SetTag("NetPlayer");
     const Figure& figure = FigureOf(type);
     auto& box = avatar.AddComponent<engine::BoxCollider>();

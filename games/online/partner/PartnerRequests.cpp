@@ -34,7 +34,11 @@ net::Bytes PartnerRequests::UserList(const engine::Vector3& position, const engi
 
 net::Bytes PartnerRequests::Position(const engine::Vector3& position, const engine::Quaternion& rotation,
                                      std::int16_t animation) {
-    return MessageBuilder(Code(E_TYPE::EPT_POSITION)).Position(position).Rotation(rotation).Short(animation).Take();
+    return MessageBuilder(Code(E_TYPE::EPT_POSITION))
+        .Position(position)
+        .Rotation(rotation)
+        .Short(animation)
+        .Take();
 }
 
 net::Bytes PartnerRequests::Message(std::string_view username, std::string_view msg) {

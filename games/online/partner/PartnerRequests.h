@@ -17,12 +17,12 @@ public:
     [[nodiscard]] static net::Bytes InGame();       // 1001, 4 bytes
     [[nodiscard]] static net::Bytes QuitGame();     // 1002, 4 bytes
     // 1004, 44 + n bytes.
-    [[nodiscard]] static net::Bytes UserList(const engine::Vector3& position, const engine::Quaternion& rotation,
-                                             std::string_view username, std::int16_t animation,
-                                             std::int16_t model, std::int32_t userid);
+    [[nodiscard]] static net::Bytes UserList(const engine::Vector3& position,
+                                             const engine::Quaternion& rotation, std::string_view username,
+                                             std::int16_t animation, std::int16_t model, std::int32_t userid);
     // 1005, 34 bytes.
-    [[nodiscard]] static net::Bytes Position(const engine::Vector3& position, const engine::Quaternion& rotation,
-                                             std::int16_t animation);
+    [[nodiscard]] static net::Bytes Position(const engine::Vector3& position,
+                                             const engine::Quaternion& rotation, std::int16_t animation);
     // 1006, 12 + n + m bytes.
     [[nodiscard]] static net::Bytes Message(std::string_view username, std::string_view msg);
     [[nodiscard]] static net::Bytes RedPacketsInfo();  // 1007, 4 bytes

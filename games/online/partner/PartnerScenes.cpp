@@ -19,7 +19,8 @@ namespace {
 void BuildLoadingScene() {
     engine::GameObject& root = engine::GameObject::Create("UI Root");
     root.AddComponent<engine::UIRoot>();
-    engine::GameObject* loading = engine::Templates::Instantiate(gamekit::KitTemplates::loadingScene, &root.transform());
+    engine::GameObject* loading =
+        engine::Templates::Instantiate(gamekit::KitTemplates::loadingScene, &root.transform());
     if (auto* screen = loading ? loading->GetComponent<LoadingScene>() : nullptr)
         screen->sceneName = PartnerScenes::worldScene;
 }

@@ -109,8 +109,10 @@ std::array<std::vector<engine::Ref<GameObject>>, 3> StartGroups(GameControl& con
         control.startPointsParent[group] = &parent;
         int index = 0;
         for (const world::Point& point : world::kStartGroups[group]) {
-            const float y = group == 1 ? world::kBoatStartHeight : world::GroundHeight(point.x, point.z) + 0.05f;
-            GameObject& start = Node("Point" + std::to_string(index++), &parent.transform(), {point.x, y, point.z});
+            const float y =
+                group == 1 ? world::kBoatStartHeight : world::GroundHeight(point.x, point.z) + 0.05f;
+            GameObject& start =
+                Node("Point" + std::to_string(index++), &parent.transform(), {point.x, y, point.z});
             start.transform().SetEulerAngles({0, point.yaw, 0});
             groups[group].push_back(&start);
         }
@@ -129,12 +131,13 @@ engine::UILabel& Text(const std::string& name, engine::Transform& parent, const 
     return ViewBuilder::Label(ViewBuilder::Node(name, parent, at), text, width, fontSize + 16, 5, fontSize);
 }
 
-GameObject& Button(const std::string& name, engine::Transform& parent, const Vector3& at, const std::string& caption,
-                   engine::Component& target, const char* method) {
+GameObject& Button(const std::string& name, engine::Transform& parent, const Vector3& at,
+                   const std::string& caption, engine::Component& target, const char* method) {
     GameObject& button = ViewBuilder::Node(name, parent, at);
     ViewBuilder::Sprite(button, "button", 300, 100, 6);
     ViewBuilder::TouchArea(button);
-    ViewBuilder::Label(ViewBuilder::Node("Label", button.transform()), caption, 280, 80, 7, FontSizes::kCaption);
+    ViewBuilder::Label(ViewBuilder::Node("Label", button.transform()), caption, 280, 80, 7,
+                       FontSizes::kCaption);
     button.AddComponent<EventButton>().events.Add(target, method);
     return button;
 }
@@ -150,8 +153,8 @@ GameObject& Notice(const std::string& name, engine::Transform& parent, const std
 GameObject& ExitPanel(engine::Transform& parent, GameControl& control) {
     GameObject& panel = ViewBuilder::Node("ExitPanel", parent);
     ViewBuilder::Sprite(panel, "panel_bg", 800, 460, 10);
-    ViewBuilder::Label(ViewBuilder::Node("Title", panel.transform(), {0, 110, 0}), "确定退出吗？", 700, 100, 11,
-                       FontSizes::kTitle);
+    ViewBuilder::Label(ViewBuilder::Node("Title", panel.transform(), {0, 110, 0}), "确定退出吗？", 700, 100,
+                       11, FontSizes::kTitle);
     GameObject& ok = Button("OkButton", panel.transform(), {-180, -100, 0}, "确定", control, "Fanhui");
     GameObject& cancel = Button("CancelButton", panel.transform(), {180, -100, 0}, "取消", control, "Quxiao");
     for (GameObject* button : {&ok, &cancel})
@@ -209,7 +212,8 @@ void BuildWorldScene() {
     auto& gameClient = Node("GameClient", nullptr).AddComponent<GameClient>();
     gameClient.NetPlayerParent = &netPlayers;
     for (int type = 0; type < kPlayerTypes; ++type)
-        gameClient.NetPlayers[static_cast<std::size_t>(type)] = PartnerScenes::netPlayerPrefix + std::to_string(type);
+        gameClient.NetPlayers[static_cast<std::size_t>(type)] =
+            PartnerScenes::netPlayerPrefix + std::to_string(type);
     auto& control = Node("GameControl", nullptr).AddComponent<GameControl>();
     control.PlayerObjs = BuildOwnAvatars(players.transform());
     control.startPoints = StartGroups(control);

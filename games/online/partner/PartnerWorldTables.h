@@ -46,14 +46,17 @@ inline float GroundHeight(float x, float z) {
 
 // The start groups: cyclists on land, boats on the lake (their points 0.2 above the water, where
 // a boat is placed 0.2 below), runners on the paths.
-inline constexpr std::array<Point, 5> kCyclistStarts{{{-8, -30, 90}, {-4, -30, 90}, {0, -30, 90}, {4, -30, 90}, {8, -30, 90}}};
-inline constexpr std::array<Point, 4> kBoatStarts{{{45, -40, 90}, {50, -40, 90}, {55, -40, 90}, {60, -40, 90}}};
-inline constexpr std::array<Point, 5> kRunnerStarts{{{-30, 10, 90}, {-26, 10, 90}, {-22, 10, 90}, {-18, 10, 90}, {-14, 10, 90}}};
+inline constexpr std::array<Point, 5> kCyclistStarts{
+    {{-8, -30, 90}, {-4, -30, 90}, {0, -30, 90}, {4, -30, 90}, {8, -30, 90}}};
+inline constexpr std::array<Point, 4> kBoatStarts{
+    {{45, -40, 90}, {50, -40, 90}, {55, -40, 90}, {60, -40, 90}}};
+inline constexpr std::array<Point, 5> kRunnerStarts{
+    {{-30, 10, 90}, {-26, 10, 90}, {-22, 10, 90}, {-18, 10, 90}, {-14, 10, 90}}};
 inline constexpr float kBoatStartHeight = kWaterLevel + 0.2f;
 
-inline constexpr std::array<std::span<const Point>, 3> kStartGroups{
-    std::span<const Point>(kCyclistStarts), std::span<const Point>(kBoatStarts),
-    std::span<const Point>(kRunnerStarts)};
+inline constexpr std::array<std::span<const Point>, 3> kStartGroups{std::span<const Point>(kCyclistStarts),
+                                                                    std::span<const Point>(kBoatStarts),
+                                                                    std::span<const Point>(kRunnerStarts)};
 
 // The server hands out start points in turn, modulo the smallest group, so that every index it
 // gives names a point of whichever group the user's avatar takes.

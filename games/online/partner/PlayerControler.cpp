@@ -30,12 +30,12 @@ struct Level {
     float share;
     std::int16_t id;
 };
-constexpr std::array<Level, 7> kLevels{{{0, 0}, {0.2f, 1}, {0.4f, 1}, {0.6f, 4}, {0.8f, 4}, {1, 7}, {1.5f, 7}}};
+constexpr std::array<Level, 7> kLevels{
+    {{0, 0}, {0.2f, 1}, {0.4f, 1}, {0.6f, 4}, {0.8f, 4}, {1, 7}, {1.5f, 7}}};
 
-constexpr std::array<engine::KeyCode, 7> kNumberKeys{engine::KeyCode::Alpha0, engine::KeyCode::Alpha1,
-                                                     engine::KeyCode::Alpha2, engine::KeyCode::Alpha3,
-                                                     engine::KeyCode::Alpha4, engine::KeyCode::Alpha5,
-                                                     engine::KeyCode::Alpha6};
+constexpr std::array<engine::KeyCode, 7> kNumberKeys{
+    engine::KeyCode::Alpha0, engine::KeyCode::Alpha1, engine::KeyCode::Alpha2, engine::KeyCode::Alpha3,
+    engine::KeyCode::Alpha4, engine::KeyCode::Alpha5, engine::KeyCode::Alpha6};
 
 // The cyclist's turning clips: the turn-in clip (left, right), how long it plays, the turning
 // clip, and their speed (none: the turning clip keeps the speed it has).

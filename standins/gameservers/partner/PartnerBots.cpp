@@ -67,7 +67,8 @@ void PartnerBots::Place(std::size_t index) {
         const float y = loop.onWater ? world::kWaterLevel : world::GroundHeight(x, z);
         Avatar& avatar = avatars_[index];
         avatar.position = {x, y, z};
-        avatar.rotation = engine::Quaternion::Euler(0, std::atan2(b.x - a.x, b.z - a.z) * kDegreesPerRadian, 0);
+        avatar.rotation =
+            engine::Quaternion::Euler(0, std::atan2(b.x - a.x, b.z - a.z) * kDegreesPerRadian, 0);
         return;
     }
 }

@@ -65,9 +65,9 @@ struct Unknown {
 };
 }  // namespace request
 
-using ClientMessage = std::variant<request::HeartPacket, request::InGame, request::QuitGame, request::UserList,
-                                   request::Position, request::Message, request::RedPacketsInfo,
-                                   request::GrabRedPacket, request::Unknown>;
+using ClientMessage = std::variant<request::HeartPacket, request::InGame, request::QuitGame,
+                                   request::UserList, request::Position, request::Message,
+                                   request::RedPacketsInfo, request::GrabRedPacket, request::Unknown>;
 
 // The fields of the client message whose code was just read; none when they cannot be read whole.
 // A code the client does not send has no fields.
