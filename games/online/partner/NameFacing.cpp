@@ -1,12 +1,13 @@
 #include "games/online/partner/NameFacing.h"
 
-#include "engine/camera/Camera.h"
 #include "engine/core/GameObject.h"
 
 namespace partner {
 
 void name::LateUpdate() {
-    const engine::Camera* camera = engine::Camera::main();
+    if (!camera_ || !camera_->enabled())
+        camera_ = engine::Camera::main();
+    const engine::Camera* camera = camera_.get();
     if (!camera)
         return;
     engine::Transform& tag = transform();

@@ -197,9 +197,9 @@ GameObject& NetPlayer(engine::Transform* parent, PlayerType type) {
         GameObject::Create(PartnerScenes::netPlayerPrefix + std::to_string(static_cast<int>(type)), parent);
     avatar.SetTag("NetPlayer");
     const Figure& figure = FigureOf(type);
+    // A solid body (no trigger of its own, so a crowd costs no overlap tests) that the own
+    // avatar's trigger and the packets' triggers meet; it stands clear of the ground.
     auto& box = avatar.AddComponent<engine::BoxCollider>();
-    box.SetIsTrigger(true);
-    // Above the ground, so that it meets figures and packets rather than the terrain.
     box.SetSize({figure.size.x + 0.2f, std::max(figure.size.y - 0.2f, 0.4f), figure.size.z + 0.2f});
     box.SetCenter({0, figure.size.y / 2 + 0.2f, 0});
     auto& control = avatar.AddComponent<NetPlayerControl>();

@@ -34,6 +34,9 @@ using engine::Vector3;
 
 constexpr const char* kMusic = "TamsuMusic";
 constexpr float kMusicLength = 180;
+// The water's body lies this far under the surface (below the boat's hull) and above the bed.
+constexpr float kHullClearance = 0.3f;
+constexpr float kBedClearance = 0.5f;
 
 GameObject& Node(const std::string& name, engine::Transform* parent, const Vector3& at = Vector3::zero()) {
     GameObject& node = GameObject::Create(name, parent);
@@ -86,12 +89,14 @@ void Lake() {
     GameObject& surface = Node("LakeSurface", nullptr, centre);
     surface.transform().SetLocalScale(size);
     surface.AddComponent<engine::Renderer>().material().color = engine::Color(0.2f, 0.45f, 0.9f);
-    // The water's body, for the paddles: from the bed to the surface.
-    GameObject& water = Node("Water", nullptr, {centre.x, -world::kLakeDepth / 2, centre.z});
+    // The water's body, which the paddles' triggers dip into: a still body under the hull (the
+    // boat floats at the surface by its constraints and never touches it) that stops short of the
+    // bed, and no trigger of its own, so that the lake costs no overlap test with the ground.
+    const float top = world::kWaterLevel - kHullClearance;
+    const float bottom = -world::kLakeDepth + kBedClearance;
+    GameObject& water = Node("Water", nullptr, {centre.x, (top + bottom) / 2, centre.z});
     water.SetTag("Water");
-    auto& box = water.AddComponent<engine::BoxCollider>();
-    box.SetIsTrigger(true);
-    box.SetSize({size.x, world::kLakeDepth, size.z});
+    water.AddComponent<engine::BoxCollider>().SetSize({size.x, top - bottom, size.z});
 }
 
 void Colliders() {
