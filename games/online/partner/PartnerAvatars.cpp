@@ -28,7 +28,8 @@ using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 
-// What a figure of each type looks like: its body's size, and the clips its bodies carry.
+// What a figure of each type looks like: its body's size, and the clips its bodies carry (every
+// figure can tumble and get up, and stand when the account is used elsewhere).
 struct Figure {
     Vector3 size;
     std::vector<const char*> clips;
@@ -41,9 +42,9 @@ const Figure& FigureOf(PlayerType type) {
           "fast_move_left", "fast_move_right", "fast_move_left_0", "fast_move_right_0", "tumble", "qishen"}},
         {{1.0f, 0.5f, 3.0f},
          {"stand", "double_slow", "right_slow", "left_slow", "double_middle", "right_middle", "left_middle",
-          "double_fast", "right_fast", "left_fast"}},
-        {{0.5f, 1.7f, 0.4f}, {"stand", "walk", "run"}},
-        {{0.9f, 0.9f, 0.9f}, {"Idle", "manzou", "kuaizou", "manpao", "kuaipao"}},
+          "double_fast", "right_fast", "left_fast", "tumble", "qishen"}},
+        {{0.5f, 1.7f, 0.4f}, {"stand", "walk", "run", "tumble", "qishen"}},
+        {{0.9f, 0.9f, 0.9f}, {"Idle", "manzou", "kuaizou", "manpao", "kuaipao", "stand", "tumble", "qishen"}},
     }};
     return kFigures[static_cast<std::size_t>(type)];
 }
