@@ -2,6 +2,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Templates.h"
+#include "engine/gui/GUI.h"
 #include "engine/ui/UILabel.h"
 #include "games/online/partner/NetPlayerControl.h"
 #include "games/online/partner/PlayerControler.h"
@@ -183,6 +184,52 @@ TEST_F(PartnerClientTest, LeavingTheSceneEndsTheClient) {
     EXPECT_FALSE(Client::Instance);
     EXPECT_FALSE(GameControl::Instance);
     EXPECT_TRUE(peer->WaitForEnd());
+}
+
+}  // namespace
+}  // namespace partner::testing
+
+namespace partner::testing {
+namespace {
+
+TEST_F(PartnerClientTest, TheTestPanelSendsAStartRequestAChatLineAndEndsTheClient) {
+    Client& client = PlacedWorld();
+    client.test = true;
+    Step();
+    ASSERT_TRUE(engine::GUI::ClickButton("SendInGameMsg"));
+    Step();
+    ASSERT_TRUE(engine::GUI::ClickButton("SendMessageMsg"));
+    Step();
+    std::vector<std::int32_t> codes;
+    while (codes.size() < 2) {
+        const auto code = peer->ReadInt();
+        ASSERT_TRUE(code.has_value());
+        if (*code == 1005) {
+            ASSERT_TRUE(peer->Read(30).has_value());
+            continue;
+        }
+        codes.push_back(*code);
+        if (*code == 1006) {
+            const auto name = peer->ReadInt();
+            ASSERT_TRUE(name && peer->Read(static_cast<std::size_t>(*name)));
+            const auto text = peer->ReadInt();
+            EXPECT_EQ(text, static_cast<std::int32_t>(std::u16string(u"测试test12").size() * 2));
+            ASSERT_TRUE(text && peer->Read(static_cast<std::size_t>(*text)));
+        }
+    }
+    EXPECT_EQ(codes, (std::vector<std::int32_t>{1001, 1006}));
+    ASSERT_TRUE(engine::GUI::ClickButton("SendQuitGameMsg"));
+    Step();
+    EXPECT_TRUE(client.ThreadEnd());
+}
+
+TEST_F(PartnerClientTest, AUserIdThatIsNoNumberMakesNoConnection) {
+    AppGlobal::userid = "abc";
+    Client& client = EnterWorld(server.port());
+    EXPECT_EQ(server.Accept(300ms), nullptr);
+    StepSeconds(3.1f);
+    EXPECT_TRUE(client.errorObj->activeSelf());
+    EXPECT_EQ(TamsuGlobal::startPoint, 0);
 }
 
 }  // namespace
