@@ -37,7 +37,7 @@ struct Figure {
 
 const Figure& FigureOf(PlayerType type) {
     static const std::array<Figure, kPlayerTypes> kFigures{{
-        {{0.5f, 1.6f, 1.8f},
+        {{0.4f, 1.2f, 1.6f},
          {"stand", "move", "move_left", "move_right", "move_left_0", "move_right_0", "fast_move",
           "fast_move_left", "fast_move_right", "fast_move_left_0", "fast_move_right_0", "tumble", "qishen"}},
         {{1.0f, 0.5f, 3.0f},
@@ -134,11 +134,11 @@ void SphereTrigger(GameObject& object, float radius) {
 }
 
 void Wheels(GameObject& avatar, PlayerControler& controler) {
-    GameObject& front = Node("WheelFront", avatar.transform(), {0, 0.15f, 0.8f});
-    SphereTrigger(front, 0.3f);
+    GameObject& front = Node("WheelFront", avatar.transform(), {0, 0.15f, 0.7f});
+    SphereTrigger(front, 0.25f);
     controler.wheelFront = &front.AddComponent<WheelFront>();
-    GameObject& back = Node("WheelBack", avatar.transform(), {0, 0.15f, -0.8f});
-    SphereTrigger(back, 0.3f);
+    GameObject& back = Node("WheelBack", avatar.transform(), {0, 0.15f, -0.7f});
+    SphereTrigger(back, 0.25f);
     controler.wheelBack = &back.AddComponent<WheelBack>();
 }
 
@@ -182,8 +182,11 @@ GameObject& OwnAvatar(engine::Transform& parent, PlayerType type) {
     controler.texiaos = Effects(avatar, type);
     controler.pengzhuangtexiao = PartnerScenes::packetEffect;
     NameTag(avatar, type);
+    // Around the body and a little beyond it, so that the camera close behind sees past it.
     GameObject& trigger = Node("PlayerTrigger", avatar.transform(), {0, figure.size.y / 2, 0});
-    SphereTrigger(trigger, type == PlayerType::Boat ? 1.6f : 0.9f);
+    auto& reach = trigger.AddComponent<engine::BoxCollider>();
+    reach.SetSize(figure.size + Vector3(0.4f, 0.2f, 0.4f));
+    reach.SetIsTrigger(true);
     trigger.AddComponent<PlayerTrigger>().playerControler = &controler;
     if (type == PlayerType::Bike)
         Wheels(avatar, controler);
