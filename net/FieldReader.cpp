@@ -42,6 +42,17 @@ std::string FieldReader::Text() {
     const std::int32_t count = Int();
     if (!ok())
         return {};
+    return TextOf(count);
+}
+
+std::string FieldReader::ShortText() {
+    const std::int16_t count = Short();
+    if (!ok())
+        return {};
+    return TextOf(count);
+}
+
+std::string FieldReader::TextOf(std::int32_t count) {
     if (count < 0 || count % 2 != 0 || count > kMaxTextBytes) {
         LoseFraming("a text of " + std::to_string(count) + " bytes");
         return {};

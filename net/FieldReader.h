@@ -32,6 +32,9 @@ public:
     [[nodiscard]] float Float();
     // A byte count and then that many bytes of UTF-16LE.
     [[nodiscard]] std::string Text();
+    // A 16-bit byte count and then that many bytes of UTF-16LE; a negative or odd count loses
+    // the framing.
+    [[nodiscard]] std::string ShortText();
     [[nodiscard]] engine::Vector3 Position();
     [[nodiscard]] engine::Quaternion Rotation();
     // The count in front of a list: 0 or less is an empty list.
@@ -70,6 +73,7 @@ private:
     T Fixed();
     bool Read(std::span<std::uint8_t> into);
     bool ReadBody(Bytes& body, std::int32_t maxBytes);
+    [[nodiscard]] std::string TextOf(std::int32_t count);
 
     ByteSource& source_;
     ReadStatus status_ = ReadStatus::Ok;

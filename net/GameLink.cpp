@@ -138,11 +138,7 @@ void GameLink::Connect(const std::stop_token& stop) {
         source_ = std::make_unique<SocketSource>(*socket);
         ++connections_;
         socketCount_ = 0;
-        Bytes announcement;
-        {
-            std::lock_guard lock(connectMutex_);
-            announcement = connectMessage_;
-        }
+        const Bytes announcement = ConnectMessage();
         if (announcement.empty() || Send(announcement))
             return;
         NetLog::Warning(settings_.tag, "the connect message could not be sent");
@@ -150,6 +146,13 @@ void GameLink::Connect(const std::stop_token& stop) {
     }
     Pause(settings_.retryPeriod, stop);
     socketCount_ = socketCount_ >= kLastFailureCount ? 0 : socketCount_ + 1;
+}
+
+Bytes GameLink::ConnectMessage() {
+    if (settings_.chooseConnectMessage)
+        return settings_.chooseConnectMessage();
+    std::lock_guard lock(connectMutex_);
+    return connectMessage_;
 }
 
 void GameLink::ReadOne(const std::stop_token& stop) {

@@ -45,6 +45,10 @@ struct GameClientSettings {
     Bytes disconnect;  // sent once by EndClient while connected; empty: nothing
     int readFailuresToClose = 4;
     bool reconnectAfterServerClose = true;
+    // Chooses the announcement on the receive thread right after each connect, in place of the
+    // one SetConnectMessage last gave (a family whose announcement depends on a flag that can
+    // change between two drains). It must read only what is safe to read from that thread.
+    std::function<Bytes()> chooseConnectMessage;
 };
 
 class GameLink {
@@ -90,6 +94,7 @@ private:
     void ReceiveLoop(std::uint64_t generation, const std::stop_token& stop);
     bool Begin(std::uint64_t generation);
     void Connect(const std::stop_token& stop);
+    [[nodiscard]] Bytes ConnectMessage();
     void ReadOne(const std::stop_token& stop);
     void ServerClosed();
     void Drop();

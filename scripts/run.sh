@@ -3,9 +3,11 @@
 # display, headless otherwise. Unless a back end already answers on 127.0.0.1:$PELMAR_BACKEND_PORT
 # (default 8080), it starts the stand-in back end for the run, and unless a room-race server answers
 # on 127.0.0.1:25005, the stand-in room-race server (with $PELMAR_ROOMRACE_BOTS simulated rowers in
-# every room, default 2), and unless a scenic-ride server answers on 127.0.0.1:25024, the stand-in
-# scenic-ride server (with $PELMAR_SCENIC_BOTS simulated riders on the mountain road, default 2); it
-# stops what it started when the application ends. Extra arguments go to pelmar.
+# every room, default 2), unless a scenic-ride server answers on 127.0.0.1:25024, the stand-in
+# scenic-ride server (with $PELMAR_SCENIC_BOTS simulated riders on the mountain road, default 2),
+# and unless a partner-world server answers on 127.0.0.1:25012, the stand-in partner-world server
+# (with $PELMAR_PARTNER_BOTS simulated users, default 3); it stops what it started when the
+# application ends. Extra arguments go to pelmar.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -57,4 +59,6 @@ start_standin 25005 "$build/apps/pelmar-roomrace" --bots "${PELMAR_ROOMRACE_BOTS
   2>>"$data/pelmar-roomrace.log"
 start_standin 25024 "$build/apps/pelmar-scenic" --bots "${PELMAR_SCENIC_BOTS:-2}" \
   2>>"$data/pelmar-scenic.log"
+start_standin 25012 "$build/apps/pelmar-partner" --bots "${PELMAR_PARTNER_BOTS:-3}" \
+  2>>"$data/pelmar-partner.log"
 "$build/apps/pelmar" --data "$data" "$@"

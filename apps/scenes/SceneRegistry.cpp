@@ -9,6 +9,7 @@
 #include "community/circle/CircleScenes.h"
 #include "community/records/RecordsScenes.h"
 #include "games/common/KitScenes.h"
+#include "games/online/partner/PartnerScenes.h"
 #include "games/online/scenic/SCScenes.h"
 #include "games/rooms/rowing/BJSSTScenes.h"
 #include "games/solo/bumperboats/BumperBoatScenes.h"
@@ -55,5 +56,6 @@ void RegisterApplicationScenes() {
     dragonboat::Register();
     cityrow::Register();
     bumperboats::Register();
+    partner::Register();
     RegisterPlaceholders();
 }

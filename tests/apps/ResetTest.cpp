@@ -32,6 +32,12 @@
 #include "device/KelvoGlobal.h"
 #include "engine/core/Loop.h"
 #include "engine/host/HostBridge.h"
+#include "games/online/partner/Client.h"
+#include "games/online/partner/GameClient.h"
+#include "games/online/partner/GameControl.h"
+#include "games/online/partner/GameUIControl.h"
+#include "games/online/partner/PlayerControler.h"
+#include "games/online/partner/TamsuGlobal.h"
 #include "games/online/scenic/SCAudioControl.h"
 #include "games/online/scenic/SCClient.h"
 #include "games/online/scenic/SCGameControl.h"
@@ -400,6 +406,41 @@ std::vector<State> States() {
         Slot("circle::NewCircleControl::Instance", circle::NewCircleControl::Instance),
         Slot("circle::ClassArticleControl::Instance", circle::ClassArticleControl::Instance),
         Slot("circle::ClassControl::Instance", circle::ClassControl::Instance),
+        {"partner::TamsuGlobal",
+         [] {
+             partner::TamsuGlobal::playerid = 4;
+             partner::TamsuGlobal::startPoint = 2;
+             partner::TamsuGlobal::model = 21;
+             partner::TamsuGlobal::notice = "公告";
+             partner::TamsuGlobal::AddChatLine({"a", "b"});
+             partner::TamsuGlobal::AddWinner({"a", 1});
+             partner::TamsuGlobal::redPacketList.push_back({});
+         },
+         [] {
+             using partner::TamsuGlobal;
+             return TamsuGlobal::playerid == 0 && TamsuGlobal::startPoint == -1 && TamsuGlobal::model == 3 &&
+                    TamsuGlobal::notice.empty() && TamsuGlobal::umlist.empty() &&
+                    TamsuGlobal::hongbaolist.empty() && TamsuGlobal::redPacketList.empty();
+         }},
+        {"partner::Client statics",
+         [] {
+             partner::Client::userList.push_back({});
+             partner::Client::avatarPlaced = true;
+         },
+         [] { return partner::Client::userList.empty() && !partner::Client::avatarPlaced; }},
+        {"partner::GameClient queues",
+         [] {
+             partner::GameClient::AddPlayerIdList = {1};
+             partner::GameClient::DelPlayerIdList = {2};
+         },
+         [] {
+             return partner::GameClient::AddPlayerIdList.empty() &&
+                    partner::GameClient::DelPlayerIdList.empty();
+         }},
+        Slot("partner::Client::Instance", partner::Client::Instance),
+        Slot("partner::GameControl::Instance", partner::GameControl::Instance),
+        Slot("partner::GameUIControl::s_instance", partner::GameUIControl::s_instance),
+        Slot("partner::PlayerControler::s_instance", partner::PlayerControler::s_instance),
     };
 }
 

@@ -55,6 +55,15 @@ TEST(FieldReaderTest, ImpossibleLengthsAndShortDataAreToldApart) {
         {"body longer than its fields", BodyOf(MessageBuilder().Int(1).Text("a").Int(0)), &ReadBody,
          ReadStatus::FramingLost},
         {"body longer than the data", MessageBuilder().Int(20).Int(1).Take(), &ReadBody, ReadStatus::Closed},
+        {"body over a bound of its own", BodyOf(MessageBuilder().Int(1).Text("ab")),
+         [](FieldReader& in) {
+             in.Wrapped(8, [](FieldReader& body) { (void)body.Int(), (void)body.Text(); });
+         },
+         ReadStatus::FramingLost},
+        {"negative 16-bit text length", MessageBuilder().Short(-2).Take(),
+         [](FieldReader& in) { (void)in.ShortText(); }, ReadStatus::FramingLost},
+        {"odd 16-bit text length", MessageBuilder().Short(1).Short(0).Take(),
+         [](FieldReader& in) { (void)in.ShortText(); }, ReadStatus::FramingLost},
     };
     for (const auto& c : cases) {
         net::BufferSource source(c.bytes);
@@ -88,6 +97,27 @@ TEST(FieldReaderTest, ReadsEveryFieldOfAWellFormedMessage) {
     EXPECT_TRUE(in.ok());
     EXPECT_EQ(name, "小明");
     EXPECT_EQ(source.remaining(), 0u);
+}
+
+TEST(FieldReaderTest, ABodyWithinALargerBoundAndA16BitTextReadWhole) {
+    const Bytes bytes =
+        MessageBuilder()
+            .Body(MessageBuilder().Text(std::string(30000, 'a')).Text(std::string(30000, 'b')).Take())
+            .Short(4)
+            .Short(0x4E2D)
+            .Short(0x6587)
+            .Take();
+    net::BufferSource source(bytes);
+    FieldReader reader(source);
+    std::string first;
+    std::string second;
+    reader.Wrapped(1024 * 1024, [&](FieldReader& body) {
+        first = body.Text();
+        second = body.Text();
+    });
+    EXPECT_EQ(second.size(), 30000u);  // two texts of 60,000 bytes: a body over 65 KiB
+    EXPECT_EQ(reader.ShortText(), "中文");
+    EXPECT_TRUE(reader.ok());
 }
 
 TEST(FieldReaderTest, AFailureSticksAndLaterReadsTakeNothing) {

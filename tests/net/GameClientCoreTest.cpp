@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 #include <sys/socket.h>
 #include <sys/time.h>
 
@@ -153,6 +155,28 @@ TEST_F(GameClientCoreTest, TheAnnouncementFollowsTheStateAtTheLastDrain) {
     peer->Close();
     auto again = AcceptAnnounced(server);
     EXPECT_NE(again, nullptr);
+}
+
+TEST_F(GameClientCoreTest, AnAnnouncementChosenAtConnectTimeFollowsAFlagOfThatMoment) {
+    ScriptedServer server;
+    std::atomic<bool> quiet{false};
+    auto settings = Settings(server.port());
+    settings.chooseConnectMessage = [&quiet] {
+        return quiet ? Bytes{} : MessageBuilder(kConnect).Int(77).Take();
+    };
+    Start(settings);
+    auto peer = server.Accept();
+    ASSERT_NE(peer, nullptr);
+    EXPECT_EQ(peer->ReadInt(), kConnect);
+    EXPECT_EQ(peer->ReadInt(), 77);
+    // Set between two drains: the next connect already sees it, and announces nothing.
+    quiet = true;
+    peer->Close();
+    auto again = server.Accept();
+    ASSERT_NE(again, nullptr);
+    again->Send(Int(7, 1));
+    EXPECT_TRUE(WaitUntil([&] { return core->waiting() == 1; }));
+    EXPECT_EQ(again->ReadInt(200ms), std::nullopt);
 }
 
 TEST_F(GameClientCoreTest, ReconnectsAfterTheServerCloses) {

@@ -35,6 +35,16 @@ void Connection::Close() {
     socket_->Shutdown();
 }
 
+void Connection::Reset() {
+    // With a zero linger, dissolving the association sends a reset at once (and wakes the reading
+    // thread), where a shutdown would send an orderly end.
+    const linger abort{1, 0};
+    setsockopt(socket_->handle(), SOL_SOCKET, SO_LINGER, &abort, sizeof(abort));
+    sockaddr none{};
+    none.sa_family = AF_UNSPEC;
+    connect(socket_->handle(), &none, sizeof(none));
+}
+
 std::string Connection::ReadMessages(const MessageReader& readMessage) {
     net::SocketSource source(*socket_);
     while (true) {

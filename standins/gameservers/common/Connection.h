@@ -30,6 +30,9 @@ public:
     bool Send(std::span<const std::uint8_t> message);
     // Ends the connection; the reading thread's ReadMessages returns.
     void Close();
+    // Ends the connection abruptly: the client's next read fails with a reset instead of seeing
+    // the end of the stream (a test of a failed connection asks for it).
+    void Reset();
 
     // Reads one message after another until the connection ends: the peer closes it, it stays
     // idle too long, it is closed here, or a message cannot be read whole (its framing is lost).

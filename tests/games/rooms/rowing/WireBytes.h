@@ -15,6 +15,12 @@ public:
         for (int i = 0; i < 4; ++i) bytes_.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
         return *this;
     }
+    WireBytes& I16(std::int16_t value) {
+        const auto bits = static_cast<std::uint16_t>(value);
+        bytes_.push_back(static_cast<std::uint8_t>(bits & 0xFF));
+        bytes_.push_back(static_cast<std::uint8_t>(bits >> 8));
+        return *this;
+    }
     WireBytes& F32(float value) { return I32(std::bit_cast<std::int32_t>(value)); }
     // The byte count and the units of a UTF-16 text.
     WireBytes& Text(std::u16string_view units) {
