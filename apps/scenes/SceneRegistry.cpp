@@ -10,6 +10,7 @@
 #include "apps/scenes/Placeholders.h"
 #include "community/circle/CircleScenes.h"
 #include "community/records/RecordsScenes.h"
+#include "community/shop/ShopScenes.h"
 #include "community/teams/TeamsScenes.h"
 #include "games/common/KitScenes.h"
 #include "games/online/partner/PartnerScenes.h"
@@ -37,7 +38,7 @@ static_assert(std::string_view(circle::CircleTemplates::newGroupView) == teams::
               "the team creation's template name");
 
 void RegisterPlaceholders() {
-    for (const char* view : {AppTemplates::shopView, AppTemplates::rankView, AppTemplates::personalView})
+    for (const char* view : {AppTemplates::rankView, AppTemplates::personalView})
         PlaceholderView::RegisterIfMissing(view);
     PlaceholderView::RegisterIfMissing(AppTemplates::classView, FunctionButton::Function::Class);
     ModeScenes::Register();
@@ -62,6 +63,7 @@ void RegisterApplicationScenes() {
     ski::Register();
     circle::Register();
     teams::Register();
+    shop::Register();
     citycycling::Register();
     dragonboat::Register();
     cityrow::Register();
