@@ -38,7 +38,7 @@ static_assert(std::string_view(circle::CircleTemplates::newGroupView) == teams::
               "the team creation's template name");
 
 void RegisterPlaceholders() {
-    for (const char* view : {AppTemplates::rankView, AppTemplates::personalView})
+    for (const char* view : {AppTemplates::walletView, AppTemplates::rankView, AppTemplates::personalView})
         PlaceholderView::RegisterIfMissing(view);
     PlaceholderView::RegisterIfMissing(AppTemplates::classView, FunctionButton::Function::Class);
     ModeScenes::Register();

@@ -247,5 +247,16 @@ TEST_F(ShopTest, TapsOpenHttpLinksOnly) {
               (std::vector<std::string>{"http://shop.example/banner/0", "https://shop.example/goods/1"}));
 }
 
+TEST_F(ShopTest, TheShopOpensFromThePersonalTab) {
+    AddBanners(3);
+    StartWithLogin(me);
+    ASSERT_TRUE(Click(*InView("Content/Tabs/PersonalTab")));
+    ASSERT_EQ(CurrentView(), "PersonalView");
+    ASSERT_TRUE(Click(*InView("Content/ShopEntry")));
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(CurrentView(), "ShopView");
+    EXPECT_EQ(ShopControl::Instance->bannerlist.size(), 3u);
+}
+
 }  // namespace
 }  // namespace shop
