@@ -14,6 +14,7 @@
 //   void RankControl::OnDestroy() { ...; CommunityViews::rank.Clear(this); }
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -254,8 +255,8 @@ public:
     // The withdrawal view.
     class Withdraw {
     public:
-        // A withdrawal of `money` yuan was accepted.
-        virtual void RefreshAccount(float money) = 0;
+        // A withdrawal of `cents` (the amount sent) was accepted.
+        virtual void RefreshAccount(std::int64_t cents) = 0;
 
     protected:
         ~Withdraw() = default;
