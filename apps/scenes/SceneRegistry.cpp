@@ -12,6 +12,7 @@
 #include "community/records/RecordsScenes.h"
 #include "community/shop/ShopScenes.h"
 #include "community/teams/TeamsScenes.h"
+#include "community/wallet/WalletScenes.h"
 #include "games/common/KitScenes.h"
 #include "games/online/partner/PartnerScenes.h"
 #include "games/online/scenic/SCScenes.h"
@@ -38,9 +39,12 @@ static_assert(std::string_view(circle::CircleTemplates::newGroupView) == teams::
               "the team creation's template name");
 
 void RegisterPlaceholders() {
-    for (const char* view : {AppTemplates::walletView, AppTemplates::rankView, AppTemplates::personalView})
+    for (const char* view : {AppTemplates::rankView, AppTemplates::personalView})
         PlaceholderView::RegisterIfMissing(view);
     PlaceholderView::RegisterIfMissing(AppTemplates::classView, FunctionButton::Function::Class);
+    for (const char* view :
+         {wallet::WalletTemplates::incomeRecordView, wallet::WalletTemplates::withdrawRecordView})
+        PlaceholderView::RegisterIfMissing(view);
     ModeScenes::Register();
 }
 
@@ -64,6 +68,7 @@ void RegisterApplicationScenes() {
     circle::Register();
     teams::Register();
     shop::Register();
+    wallet::Register();
     citycycling::Register();
     dragonboat::Register();
     cityrow::Register();
