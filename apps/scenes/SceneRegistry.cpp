@@ -42,9 +42,6 @@ void RegisterPlaceholders() {
     for (const char* view : {AppTemplates::rankView, AppTemplates::personalView})
         PlaceholderView::RegisterIfMissing(view);
     PlaceholderView::RegisterIfMissing(AppTemplates::classView, FunctionButton::Function::Class);
-    for (const char* view :
-         {wallet::WalletTemplates::incomeRecordView, wallet::WalletTemplates::withdrawRecordView})
-        PlaceholderView::RegisterIfMissing(view);
     ModeScenes::Register();
 }
 

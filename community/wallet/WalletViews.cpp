@@ -86,6 +86,7 @@ void Register() {
                   "the wallet's template name");
     engine::Templates::Register(WalletTemplates::accountView, &BuildAccountView);
     engine::Templates::Register(WalletTemplates::withdrawView, &BuildWithdrawView);
+    RegisterRecordViews();
 }
 
 }  // namespace wallet
