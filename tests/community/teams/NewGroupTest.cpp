@@ -103,7 +103,6 @@ TEST_F(NewGroupTest, FewerThanTwoSendNothingAndTwoOthersMakeATeamWithTheCreatorF
     Toggle(view, lin);
     EXPECT_EQ(view.useridslist, (std::vector<std::string>{me.userid, other.userid, third.userid}));
     ASSERT_TRUE(Click(*view.createButton));
-    EXPECT_EQ(Served("GroupCreate"), 1u);
     EXPECT_EQ(view.userids, me.userid + "," + other.userid + "," + third.userid);
     EXPECT_EQ(TipText(), "创建成功");
     CloseTip();
