@@ -143,10 +143,14 @@ void GameLink::Connect(const std::stop_token& stop) {
             std::lock_guard lock(connectMutex_);
             announcement = connectMessage_;
         }
-        if (announcement.empty() || Send(announcement))
-            return;
-        NetLog::Warning(settings_.tag, "the connect message could not be sent");
-        Drop();
+        if (announcement.empty() && settings_.announcementRequired) {
+            Drop();
+        } else {
+            if (announcement.empty() || Send(announcement))
+                return;
+            NetLog::Warning(settings_.tag, "the connect message could not be sent");
+            Drop();
+        }
     }
     Pause(settings_.retryPeriod, stop);
     socketCount_ = socketCount_ >= kLastFailureCount ? 0 : socketCount_ + 1;

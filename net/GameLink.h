@@ -45,6 +45,9 @@ struct GameClientSettings {
     Bytes disconnect;  // sent once by EndClient while connected; empty: nothing
     int readFailuresToClose = 4;
     bool reconnectAfterServerClose = true;
+    // A connection made while the connect message is empty (the family has nothing to announce,
+    // no user is logged in) is closed again and counts as a failed attempt.
+    bool announcementRequired = false;
 };
 
 class GameLink {

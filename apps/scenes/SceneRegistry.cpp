@@ -8,6 +8,7 @@
 #include "apps/scenes/Placeholders.h"
 #include "community/records/RecordsScenes.h"
 #include "games/common/KitScenes.h"
+#include "games/rooms/cycling/CCScenes.h"
 #include "games/rooms/rowing/BJSSTScenes.h"
 
 namespace {
@@ -28,5 +29,6 @@ void RegisterApplicationScenes() {
     gamekit::Register();
     community::Register();
     rowingrooms::Register();
+    cyclingrooms::Register();
     RegisterPlaceholders();
 }
