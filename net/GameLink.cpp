@@ -124,7 +124,10 @@ void GameLink::ReceiveLoop(std::uint64_t generation, const std::stop_token& stop
 
 void GameLink::Connect(const std::stop_token& stop) {
     auto socket = HostSocket::SocketConnection(settings_.host, settings_.port, stop);
-    if (HostSocket::IsConnected(socket.get())) {
+    if (HostSocket::IsConnected(socket.get()) && AnnouncementMissing()) {
+        HostSocket::ClearConnected(socket.get());
+        socket->Shutdown();
+    } else if (HostSocket::IsConnected(socket.get())) {
         {
             std::lock_guard lock(socketMutex_);
             if (stop.stop_requested()) {
@@ -143,17 +146,18 @@ void GameLink::Connect(const std::stop_token& stop) {
             std::lock_guard lock(connectMutex_);
             announcement = connectMessage_;
         }
-        if (announcement.empty() && settings_.announcementRequired) {
-            Drop();
-        } else {
-            if (announcement.empty() || Send(announcement))
-                return;
-            NetLog::Warning(settings_.tag, "the connect message could not be sent");
-            Drop();
-        }
+        if (announcement.empty() || Send(announcement))
+            return;
+        NetLog::Warning(settings_.tag, "the connect message could not be sent");
+        Drop();
     }
     Pause(settings_.retryPeriod, stop);
     socketCount_ = socketCount_ >= kLastFailureCount ? 0 : socketCount_ + 1;
+}
+
+bool GameLink::AnnouncementMissing() {
+    std::lock_guard lock(connectMutex_);
+    return settings_.announcementRequired && connectMessage_.empty();
 }
 
 void GameLink::ReadOne(const std::stop_token& stop) {

@@ -93,6 +93,8 @@ private:
     void ReceiveLoop(std::uint64_t generation, const std::stop_token& stop);
     bool Begin(std::uint64_t generation);
     void Connect(const std::stop_token& stop);
+    // A connect message is required and there is none to send.
+    bool AnnouncementMissing();
     void ReadOne(const std::stop_token& stop);
     void ServerClosed();
     void Drop();

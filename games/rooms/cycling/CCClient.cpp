@@ -319,7 +319,7 @@ void CCClient::On(const received::GetRoomPlayerData& message) {
 
 void CCClient::On(const received::GameTime& message) {
     if (CCRaceFlags* race = CCRaceFlags::Current())
-        race->gameTime = message.time - 4;
+        race->gameTime = message.time - kServerTimeOffset;
 }
 
 void CCClient::On(const received::NoFields& message) {
