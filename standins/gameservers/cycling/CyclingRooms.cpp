@@ -243,6 +243,9 @@ void CyclingRooms::Leave(Session& session, const net::Bytes& notice, Outbox& out
     ToMembers(*room, notice, out);
     const int id = session.connection->id();
     std::erase_if(room->members, [id](const Member& m) { return m.connection == id; });
+    // The seats close up: the next member becomes the host, and a newcomer sits after everyone.
+    for (std::size_t seat = 0; seat < room->members.size(); ++seat)
+        room->members[seat].seat = static_cast<std::int32_t>(seat);
     Log("user " + std::to_string(session.userid) + " left room " + std::to_string(room->id));
     if (HasPeople(*room))
         return;

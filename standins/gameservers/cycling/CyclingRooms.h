@@ -1,10 +1,10 @@
 #pragma once
 // The rules of the cycling room server: logins, rooms made with a name, a mode, a target, a scene
-// and their seats, joins with their refusals, leaving (the host passes to the next seat, a room
-// without people closes), the member list, the ready mark and the host's start. Simulated riders
-// give one person rivals: `bots` of them join every room a person makes, and `rooms` rooms of
-// simulated hosts stay on the list (the first full, the next two racing); a simulated host starts
-// its room some time after a person joined it. A member whose connection ends leaves its room.
+// and their seats, joins with their refusals, leaving (the seats close up, so the host passes to
+// the next seat; a room without people closes), the member list, the ready mark and the host's start.
+// Simulated riders give one person rivals: `bots` of them join every room a person makes, and `rooms` rooms
+// of simulated hosts stay on the list (the first full, the next two racing); a simulated host starts its room
+// some time after a person joined it. A member whose connection ends leaves its room.
 //
 // Not thread-safe: the server calls it under one lock, and sends what it returns.
 
