@@ -54,4 +54,6 @@ start_standin "$port" "$build/apps/pelmar-backend" --port "$port" --db "$data/ba
   2>>"$data/pelmar-backend.log"
 start_standin 25005 "$build/apps/pelmar-roomrace" --bots "${PELMAR_ROOMRACE_BOTS:-2}" \
   2>>"$data/pelmar-roomrace.log"
+start_standin 25023 "$build/apps/pelmar-cyclingroom" --bots 3 --rooms 6 \
+  2>>"$data/pelmar-cyclingroom.log"
 "$build/apps/pelmar" --data "$data" "$@"
