@@ -21,6 +21,10 @@
 #include "games/rooms/cycling/CCRoomButtons.h"
 #include "games/rooms/cycling/CCRoomControl.h"
 #include "games/rooms/cycling/CCTipsControl.h"
+#include "games/rooms/cycling/TMCountdown.h"
+#include "games/rooms/cycling/TMGameControl.h"
+#include "games/rooms/cycling/TMGameUIControl.h"
+#include "games/rooms/cycling/TMTimedEffects.h"
 
 namespace cyclingrooms {
 namespace {
@@ -282,10 +286,50 @@ void CCScenes::BuildLoading() {
         .events.Add(loading, "BackToHall");
 }
 
+void CCScenes::BuildSmallRace() {
+    GameObject& root = GameObject::Create("UI Root");
+    root.AddComponent<engine::UIRoot>();
+    Transform& at = root.transform();
+    auto& ui = root.AddComponent<TMGameUIControl>();
+    ui.speedLabel = &Parts::Label(at, "Speed", "0.0 km/h", Vector3(-330, 820, 0), 340, Parts::kCaptionFont);
+    ui.distanceLabel = &Parts::Label(at, "Distance", "0 m", Vector3(0, 820, 0), 300, Parts::kCaptionFont);
+    ui.timeLabel = &Parts::Label(at, "Time", "00:00:00", Vector3(330, 820, 0), 340, Parts::kCaptionFont);
+    ui.calorieLabel = &Parts::Label(at, "Calorie", "0 kcal", Vector3(0, 720, 0), 300, Parts::kCaptionFont);
+    GameObject& wheel = ViewBuilder::Node("Wheel", at, Vector3(0, 100, 0));
+    ViewBuilder::Sprite(wheel, "tm_wheel", 300, 300, 1);
+    wheel.AddComponent<TMTimedRotate>().rotateSpeed = Vector3(0, 0, -180);
+    GameObject& arrow = ViewBuilder::Node("Arrow", at, Vector3(0, -200, 0));
+    ViewBuilder::Sprite(arrow, "tm_arrow", 120, 80, 1);
+    arrow.AddComponent<TMTimedMove>().movePosition = Vector3(0, 40, 0);
+    ui.startTip = &Parts::Panel(at, "StartTip", Vector3(0, 0, 0), 800, 200, "tips_bg", false, 4);
+    Parts::Label(ui.startTip->transform(), "Label", "蹬车开始骑行", Vector3::zero(), 760, Parts::kCaptionFont,
+                 5);
+    auto& countdown = root.AddComponent<TMCountdown>();
+    countdown.countdownLabel =
+        &Parts::Label(at, "WaitLabel", "", Vector3(0, 300, 0), 900, Parts::kCaptionFont);
+    countdown.countdownLabel->gameObject().SetActive(false);
+    const std::array<const char*, TMCountdown::kSteps> steps{"3", "2", "1", "GO"};
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        GameObject& step =
+            Parts::Panel(at, std::string("Step") + steps[i], Vector3(0, 0, 0), 300, 300, "tm_step", false, 6);
+        Parts::Label(step.transform(), "Label", steps[i], Vector3::zero(), 280, Parts::kTitleFont, 7);
+        step.AddComponent<TMTimedScale>().fromScale = Vector3(0.2f, 0.2f, 1);
+        countdown.countdownEffect[i] = &step;
+    }
+    ui.countdown = &countdown;
+    ui.endEffect = &Parts::Panel(at, "EndEffect", Vector3(0, 300, 0), 600, 200, "tm_end", false, 6);
+    Parts::Label(ui.endEffect->transform(), "Label", "骑行结束", Vector3::zero(), 560, Parts::kTitleFont, 7);
+    ui.endView = &Parts::Panel(at, "EndView", Vector3(0, -300, 0), 1000, 300, "panel_bg", false, 6);
+    ui.endDataLabel =
+        &Parts::Label(ui.endView->transform(), "Label", "", Vector3::zero(), 960, Parts::kBodyFont, 7);
+    GameObject::Create("TMGameControl").AddComponent<TMGameControl>();
+}
+
 void Register() {
     engine::Templates::Register(CCClient::kTemplate, &ClientTemplate);
     engine::SceneManager::Register(CCScenes::kHall, &CCScenes::BuildHall);
     engine::SceneManager::Register(CCScenes::kLoading, &CCScenes::BuildLoading);
+    engine::SceneManager::Register(CCScenes::kSmallRace, &CCScenes::BuildSmallRace);
 }
 
 }  // namespace cyclingrooms
