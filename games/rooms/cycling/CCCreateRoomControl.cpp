@@ -53,6 +53,11 @@ void CCCreateRoomControl::OnDestroy() {
 }
 
 void CCCreateRoomControl::OnEnable() {
+    // The form is built hidden: its first showing starts from the reset state too.
+    if (!everShown_) {
+        everShown_ = true;
+        ResetForm();
+    }
     createSuccess = false;
     if (labelRoomName)
         labelRoomName->SetText(engine::text::Padded(engine::Random::Range(0, 1000), 3));

@@ -108,6 +108,8 @@ private:
     void TakeTarget(CCMode type, std::int32_t id);
     void ResetForm();
     [[nodiscard]] const std::array<engine::Ref<engine::GameObject>, kTargets>& Targets(CCMode type) const;
+
+    bool everShown_ = false;
 };
 
 }  // namespace cyclingrooms

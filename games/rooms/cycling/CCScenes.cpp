@@ -130,11 +130,10 @@ CCHallControl& Hall(Transform& ui) {
 void TargetGroup(Transform& panel, CCCreateRoomControl& form, CCMode type, const char* unit,
                  const std::array<int, CCCreateRoomControl::kTargets>& values) {
     const bool time = type == CCMode::Time;
-    GameObject& group =
-        ViewBuilder::Node(time ? "TimeTargets" : "DistanceTargets", panel, Vector3(0, 160, 0));
+    GameObject& group = ViewBuilder::Node(time ? "TimeTargets" : "DistanceTargets", panel, Vector3(0, 20, 0));
     auto& buttons = time ? form.timeValue : form.distanceValue;
     for (int i = 0; i < CCCreateRoomControl::kTargets; ++i) {
-        const Vector3 place(-310 + 310 * static_cast<float>(i % 3), 70 - 150 * static_cast<float>(i / 3), 0);
+        const Vector3 place(-310 + 310 * static_cast<float>(i % 3), 60 - 145 * static_cast<float>(i / 3), 0);
         GameObject& button = ChoiceButton(group.transform(), "Target" + std::to_string(i + 1), "", place, 260,
                                           time ? "cc_time_target" : "cc_distance_target");
         // The value alone in "Label" (the form reads it), the unit beside it.
