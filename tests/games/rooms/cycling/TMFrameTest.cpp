@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "app/backend/AppPhp.h"
 #include "device/KelvoGlobal.h"
 #include "engine/core/GameObject.h"
@@ -11,6 +13,7 @@
 #include "games/rooms/cycling/TMGameControl.h"
 #include "games/rooms/cycling/TMGameGlobal.h"
 #include "games/rooms/cycling/TMGameUIControl.h"
+#include "games/rooms/cycling/TMTimedEffects.h"
 #include "tests/support/EngineTest.h"
 
 namespace cyclingrooms::testing {
@@ -89,6 +92,30 @@ TEST_F(TMFrameTest, TheTimeTextsAndTheWayOut) {
     TMGameControl::Instance->QuitGame();
     Step();
     EXPECT_EQ(engine::SceneManager::activeSceneName(), "CCLoadingScene");
+}
+
+TEST_F(TMFrameTest, TheTimedEffectsGrowMoveAndTurn) {
+    engine::GameObject& object = engine::GameObject::Create("Effect");
+    object.transform().SetLocalScale({2, 2, 2});
+    auto& scale = object.AddComponent<TMTimedScale>();
+    scale.fromScale = {0, 0, 0};
+    auto& move = object.AddComponent<TMTimedMove>();
+    move.movePosition = {0, 10, 0};
+    auto& turn = object.AddComponent<TMTimedRotate>();
+    turn.rotateSpeed = {0, 0, 90};
+    constexpr float kFrame = 0.25f;
+    StepFrames(2, kFrame);
+    EXPECT_NEAR(object.transform().localScale().x, 2.0f * 0.5f / 3, 0.05f);
+    EXPECT_NEAR(object.transform().localPosition().y, 5, 0.1f);
+    StepFrames(2, kFrame);
+    EXPECT_NEAR(object.transform().localPosition().y, 10, 0.1f);  // there
+    StepFrames(2, kFrame);
+    EXPECT_NEAR(object.transform().localPosition().y, 5, 0.1f);  // and back
+    StepFrames(8, kFrame);
+    EXPECT_EQ(object.transform().localScale().x, 2.0f);
+    EXPECT_FALSE(scale.enabled());
+    // 3.5 s at 90° a second.
+    EXPECT_NEAR(std::fmod(object.transform().localEulerAngles().z + 360, 360.0f), 315, 1);
 }
 
 }  // namespace
