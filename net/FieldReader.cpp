@@ -76,11 +76,11 @@ std::int32_t FieldReader::Count() {
     return count > 0 ? count : 0;
 }
 
-bool FieldReader::ReadBody(Bytes& body) {
+bool FieldReader::ReadBody(Bytes& body, std::int32_t maxBytes) {
     const std::int32_t length = Int();
     if (!ok())
         return false;
-    if (length < 0 || length > kMaxBodyBytes) {
+    if (length < 0 || length > maxBytes) {
         LoseFraming("a wrapped body of " + std::to_string(length) + " bytes");
         return false;
     }

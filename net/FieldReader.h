@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -37,11 +38,16 @@ public:
     [[nodiscard]] std::int32_t Count();
 
     // A wrapped body: its byte count, then exactly that many bytes, read whole before `fields`
-    // takes them apart with a reader of its own. The fields must use up the body exactly.
+    // takes them apart with a reader of its own. The fields must use up the body exactly. A body
+    // over `maxBytes` loses the framing (a family whose bodies carry long lists raises the bound).
     template <class Fields>
     void Wrapped(Fields&& fields) {
+        Wrapped(kMaxBodyBytes, std::forward<Fields>(fields));
+    }
+    template <class Fields>
+    void Wrapped(std::int32_t maxBytes, Fields&& fields) {
         Bytes body;
-        if (!ReadBody(body))
+        if (!ReadBody(body, maxBytes))
             return;
         BufferSource inside(body);
         FieldReader reader(inside);
@@ -63,7 +69,7 @@ private:
     template <class T>
     T Fixed();
     bool Read(std::span<std::uint8_t> into);
-    bool ReadBody(Bytes& body);
+    bool ReadBody(Bytes& body, std::int32_t maxBytes);
 
     ByteSource& source_;
     ReadStatus status_ = ReadStatus::Ok;

@@ -12,7 +12,9 @@ folder of its own area):
   training/*, games/*, community/* the families (games/rooms/common and games/solo/common shared)
   apps/scenes                      the composition root
   apps                             the executables
-Stand-ins may include the engine, net and their own common folders, never the application.
+Stand-ins may include the engine, net and their own common folders, never the application; a
+family's header that includes nothing of the tree (a shared table, such as a road's centre line)
+may also be read by the stand-in server of that family.
 Tests, benchmarks and fuzz targets may include anything.
 """
 import pathlib
@@ -60,10 +62,21 @@ def family_of(path):
     return "/".join(parts[:depth])
 
 
+def dependency_free(header):
+    """A header that includes only the standard library (no quoted include)."""
+    try:
+        lines = pathlib.Path(header).read_text(encoding="utf-8", errors="replace").splitlines()
+    except FileNotFoundError:
+        return False
+    return not any(INCLUDE.match(line) for line in lines)
+
+
 def allowed(source, header):
     if source.startswith(FREE):
         return True
     if source.startswith("standins/"):
+        if header.startswith("games/") and dependency_free(header):
+            return True
         return header.startswith(("engine/", "net/")) or family_of(header) in (
             family_of(source),
             "standins/gameservers/common",

@@ -3,8 +3,9 @@
 # display, headless otherwise. Unless a back end already answers on 127.0.0.1:$PELMAR_BACKEND_PORT
 # (default 8080), it starts the stand-in back end for the run, and unless a room-race server answers
 # on 127.0.0.1:25005, the stand-in room-race server (with $PELMAR_ROOMRACE_BOTS simulated rowers in
-# every room, default 2); it stops what it started when the application ends. Extra arguments go
-# to pelmar.
+# every room, default 2), and unless a scenic-ride server answers on 127.0.0.1:25024, the stand-in
+# scenic-ride server (with $PELMAR_SCENIC_BOTS simulated riders on the mountain road, default 2); it
+# stops what it started when the application ends. Extra arguments go to pelmar.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -56,4 +57,6 @@ start_standin 25005 "$build/apps/pelmar-roomrace" --bots "${PELMAR_ROOMRACE_BOTS
   2>>"$data/pelmar-roomrace.log"
 start_standin 25023 "$build/apps/pelmar-cyclingroom" --bots 3 --rooms 6 \
   2>>"$data/pelmar-cyclingroom.log"
+start_standin 25024 "$build/apps/pelmar-scenic" --bots "${PELMAR_SCENIC_BOTS:-2}" \
+  2>>"$data/pelmar-scenic.log"
 "$build/apps/pelmar" --data "$data" "$@"

@@ -8,8 +8,16 @@
 #include "apps/scenes/Placeholders.h"
 #include "community/records/RecordsScenes.h"
 #include "games/common/KitScenes.h"
+#include "games/online/scenic/SCScenes.h"
 #include "games/rooms/cycling/CCScenes.h"
 #include "games/rooms/rowing/BJSSTScenes.h"
+#include "games/solo/select/BoatGameSelectScene.h"
+#include "games/solo/shark/SharkScenes.h"
+#include "games/solo/ski/SkiScenes.h"
+#include "training/classes/ClassScenes.h"
+#include "training/course/CourseScenes.h"
+#include "training/free/FreeScenes.h"
+#include "training/rowing/RowingScenes.h"
 
 namespace {
 
@@ -29,6 +37,14 @@ void RegisterApplicationScenes() {
     gamekit::Register();
     community::Register();
     rowingrooms::Register();
+    soloselect::Register();
+    shark::Register();
+    classes::Register();
+    freetraining::Register();
+    rowing::Register();
+    course::Register();
+    scenic::Register();
+    ski::Register();
     cyclingrooms::Register();
     RegisterPlaceholders();
 }

@@ -2,10 +2,15 @@
 // A view of the scene: what a front end draws, and the projection between world and screen.
 // Screen points are in pixels from the bottom-left corner of the screen; their z is the distance
 // in front of the camera along its forward axis, in world units. The camera looks along its +z
-// with +y up; the field of view is vertical, the aspect that of the screen.
+// with +y up; the field of view is vertical, the aspect that of its part of the screen.
+//
+// A camera draws into its viewport (the whole screen unless set), after every camera of a lower
+// depth, and sees only the objects on the layers of its culling mask: a small map is a second
+// camera in a corner of the screen, at a higher depth, that alone sees the map's markers.
 
 #include "engine/core/Component.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector3.h"
 
 namespace engine {
@@ -19,8 +24,21 @@ public:
     void SetNearClipPlane(float distance) { near_ = distance; }
     [[nodiscard]] float farClipPlane() const { return far_; }
     void SetFarClipPlane(float distance) { far_ = distance; }
-    // Screen width over height (1 for a screen of no height).
+    // Viewport width over height (1 for a viewport of no height).
     [[nodiscard]] float aspect() const;
+
+    // The viewport as fractions of the screen from its bottom-left corner: (0, 0, 1, 1) is all of it.
+    [[nodiscard]] Rect rect() const { return rect_; }
+    void SetRect(const Rect& rect) { rect_ = rect; }
+    // The viewport in screen pixels.
+    [[nodiscard]] Rect pixelRect() const;
+    // Cameras draw in the order of their depth, the lowest first.
+    [[nodiscard]] float depth() const { return depth_; }
+    void SetDepth(float depth) { depth_ = depth; }
+    // One bit per object layer (GameObject::layer): the layers this camera sees.
+    [[nodiscard]] int cullingMask() const { return cullingMask_; }
+    void SetCullingMask(int mask) { cullingMask_ = mask; }
+    [[nodiscard]] bool Sees(const GameObject& object) const;
 
     // World to the camera's view space (the engine's matrix convention: view looks down -z).
     [[nodiscard]] Matrix4x4 worldToCameraMatrix() const;
@@ -37,6 +55,9 @@ private:
     float fieldOfView_ = 60;
     float near_ = 0.3f;
     float far_ = 1000;
+    Rect rect_{0, 0, 1, 1};
+    float depth_ = 0;
+    int cullingMask_ = ~0;
 };
 
 }  // namespace engine

@@ -17,6 +17,9 @@ struct NavMeshBuildSettings {
     float agentMaxSlope = 45.0f;  // degrees
     float cellSize = 0.1667f;     // horizontal resolution of the build
     float cellHeight = 0.1f;      // vertical resolution of the build
+    // The longest edge of the mesh's outline, in world units; long thin ground (a road of many
+    // kilometres) needs long edges, or its outline gets too many corners to cut into polygons.
+    float maxEdgeLength = 12.0f;
 };
 
 class NavMesh {

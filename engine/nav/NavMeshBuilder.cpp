@@ -31,7 +31,7 @@ rcConfig Configure(const NavMeshBuildSettings& s, const std::vector<float>& vert
     config.walkableHeight = static_cast<int>(std::ceil(s.agentHeight / s.cellHeight));
     config.walkableClimb = static_cast<int>(std::floor(s.agentMaxClimb / s.cellHeight));
     config.walkableRadius = static_cast<int>(std::ceil(s.agentRadius / s.cellSize));
-    config.maxEdgeLen = static_cast<int>(12.0f / s.cellSize);
+    config.maxEdgeLen = static_cast<int>(s.maxEdgeLength / s.cellSize);
     config.maxSimplificationError = 1.3f;
     config.minRegionArea = 8 * 8;
     config.mergeRegionArea = 20 * 20;

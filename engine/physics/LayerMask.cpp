@@ -8,8 +8,10 @@
 namespace engine {
 namespace {
 
-// The named layers of the scenes; every other layer number is unnamed.
-constexpr std::array<std::pair<std::string_view, int>, 2> kLayers{{{"Default", 0}, {"Terrain", 8}}};
+// The named layers of the scenes; every other layer number is unnamed. "MiniMap" holds the markers
+// that only a small map's camera sees.
+constexpr std::array<std::pair<std::string_view, int>, 3> kLayers{
+    {{"Default", 0}, {"Terrain", 8}, {"MiniMap", 9}}};
 
 }  // namespace
 

@@ -22,16 +22,21 @@ std::vector<GameObject*> FrameRenderer::Roots() {
 
 namespace {
 
-// The main camera, or else the first camera that is on, so a scene whose camera carries no tag is
-// still seen.
-const Camera* SceneCamera(const std::vector<GameObject*>& roots) {
-    if (const Camera* main = Camera::main())
-        return main;
+// The cameras that are on, in drawing order: by depth, cameras of one depth in scene order.
+std::vector<const Camera*> SceneCameras(const std::vector<GameObject*>& roots) {
+    std::vector<const Camera*> cameras;
     for (const GameObject* root : roots)
         for (const Camera* camera : root->GetComponentsInChildren<Camera>())
             if (camera->enabled())
-                return camera;
-    return nullptr;
+                cameras.push_back(camera);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+    return cameras;
+}
+
+bool CoversScreen(const Rect& area, const Canvas& canvas) {
+    return area.xMin() <= 0.f && area.yMin() <= 0.f && area.xMax() >= static_cast<float>(canvas.width()) &&
+           area.yMax() >= static_cast<float>(canvas.height());
 }
 
 }  // namespace
@@ -39,14 +44,30 @@ const Camera* SceneCamera(const std::vector<GameObject*>& roots) {
 void FrameRenderer::Render(float scale) {
     canvas_.Resize(Screen::width(), Screen::height(), scale);
     const std::vector<GameObject*> roots = Roots();
-    const Camera* camera = SceneCamera(roots);
-    canvas_.Clear(camera ? kSkyColor : ScreenCapture::clearColor());
-    if (camera)
-        scene_.Draw(*camera, roots);
+    const std::vector<const Camera*> cameras = SceneCameras(roots);
+    canvas_.Clear(cameras.empty() ? ScreenCapture::clearColor() : kSkyColor);
+    for (const Camera* camera : cameras) DrawView(*camera, roots);
     widgets_.Draw(roots);
     overlay_.Draw(GUI::lastPass());
     canvas_.EndFrame();
     ScreenCapture::SetFrameBuffer(canvas_.picture(), canvas_.scale());
+}
+
+void FrameRenderer::DrawView(const Camera& camera, const std::vector<GameObject*>& roots) {
+    const Rect area = canvas_.FromScreen(camera.pixelRect());
+    if (CoversScreen(area, canvas_)) {
+        scene_.Draw(camera, roots);
+        return;
+    }
+    canvas_.PushClip(area);
+    canvas_.FillRect(area, Color(kSkyColor));
+    scene_.Draw(camera, roots);
+    canvas_.PopClip();
+    const Vector2 corners[4] = {{area.xMin(), area.yMin()},
+                                {area.xMax(), area.yMin()},
+                                {area.xMax(), area.yMax()},
+                                {area.xMin(), area.yMax()}};
+    canvas_.DrawPolyline(corners, kViewportFrameColor, 2.f, /*closed=*/true);
 }
 
 }  // namespace engine

@@ -1,8 +1,9 @@
 #pragma once
 // One frame of the front end, the screen drawn at a scale (pixels per screen point): cleared, then
-// the 3D scene through the main camera (when the scene has one), the widget trees with their
-// charts, and the overlay's last pass on top. The frame is handed to the screen read-back, so a
-// capture sees what was drawn.
+// the 3D scene through every camera that is on, in the order of their depth, each in its viewport
+// (one that covers only part of the screen is framed), the widget trees with their charts, and the
+// overlay's last pass on top. The frame is handed to the screen read-back, so a capture sees what
+// was drawn.
 
 #include <memory>
 #include <vector>
@@ -17,6 +18,7 @@
 
 namespace engine {
 
+class Camera;
 class FontLibrary;
 class GameObject;
 
@@ -24,6 +26,8 @@ class FrameRenderer {
 public:
     // Behind a 3D scene, where no collider is drawn.
     static constexpr Color32 kSkyColor{26, 31, 41, 255};
+    // The edge of a viewport that covers only part of the screen.
+    static constexpr Color kViewportFrameColor{0.85f, 0.88f, 0.92f, 1.f};
 
     explicit FrameRenderer(FontLibrary& fonts);
 
@@ -36,6 +40,8 @@ public:
     [[nodiscard]] static std::vector<GameObject*> Roots();
 
 private:
+    void DrawView(const Camera& camera, const std::vector<GameObject*>& roots);
+
     Canvas canvas_;
     ChartPainter charts_;
     WidgetPainter widgets_;

@@ -46,9 +46,10 @@ void ScenePainter::Draw(const Camera& camera, const std::vector<GameObject*>& ro
     near_ = camera.nearClipPlane();
     far_ = camera.farClipPlane();
     fieldOfView_ = camera.fieldOfView();
+    area_ = canvas_.FromScreen(camera.pixelRect());
     batches_.clear();
     texts_.clear();
-    for (const GameObject* root : roots) Visit(*root);
+    for (const GameObject* root : roots) Visit(camera, *root);
     const float width = std::max(1.f, std::round(static_cast<float>(canvas_.height()) / 540.f));
     for (const Batch& batch : batches_)
         for (const std::vector<Vector2>& strip : batch.strips)
@@ -56,13 +57,15 @@ void ScenePainter::Draw(const Camera& camera, const std::vector<GameObject*>& ro
     for (const GameObject* object : texts_) DrawTexts(*object);
 }
 
-void ScenePainter::Visit(const GameObject& object) {
+void ScenePainter::Visit(const Camera& camera, const GameObject& object) {
     if (!object.activeInHierarchy() || object.destroyRequested())
         return;
-    DrawObject(object);
-    if (object.GetComponent<TextMesh>())
-        texts_.push_back(&object);
-    for (const Transform* child : object.transform().children()) Visit(child->gameObject());
+    if (camera.Sees(object)) {
+        DrawObject(object);
+        if (object.GetComponent<TextMesh>())
+            texts_.push_back(&object);
+    }
+    for (const Transform* child : object.transform().children()) Visit(camera, child->gameObject());
 }
 
 void ScenePainter::DrawObject(const GameObject& object) {
@@ -185,9 +188,8 @@ void ScenePainter::Strip(std::span<const Vector3> points, const Color& color) {
 
 Vector2 ScenePainter::Project(const Vector3& view) const {
     const Vector3 device = projection_.MultiplyPoint(view);
-    const float width = static_cast<float>(canvas_.width());
-    const float height = static_cast<float>(canvas_.height());
-    return Vector2((device.x + 1.f) * 0.5f * width, height - (device.y + 1.f) * 0.5f * height);
+    return Vector2(area_.x + (device.x + 1.f) * 0.5f * area_.width,
+                   area_.yMax() - (device.y + 1.f) * 0.5f * area_.height);
 }
 
 void ScenePainter::Ring(const Vector3& centre, const Vector3& u, const Vector3& v, float radius,
@@ -248,8 +250,7 @@ void ScenePainter::DrawTexts(const GameObject& object) {
             continue;
         const float worldHeight =
             mesh->characterSize() * static_cast<float>(mesh->fontSize()) / 10.f * std::fabs(t.lossyScale().y);
-        const int pixels = static_cast<int>(
-            std::lround(worldHeight / (2.f * halfHeight) * static_cast<float>(canvas_.height())));
+        const int pixels = static_cast<int>(std::lround(worldHeight / (2.f * halfHeight) * area_.height));
         if (pixels < kMinTextPixels)
             continue;
         TextRequest request;

@@ -3,7 +3,8 @@
 // character-controller colliders as outlines (trigger zones, moving bodies and walkers each in a
 // colour of their own), mesh colliders as their triangle edges, objects that are drawn but have
 // no collider as a box of their scale in their material's colour, and 3D text as labels facing
-// the camera at their projected size. Enough to follow a race; no surfaces, no lighting.
+// the camera at their projected size. Enough to follow a race; no surfaces, no lighting. A camera
+// draws into its viewport only, and only the objects on the layers it sees.
 
 #include <span>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/core/Fwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 
@@ -40,7 +42,7 @@ private:
         std::vector<std::vector<Vector2>> strips;
     };
 
-    void Visit(const GameObject& object);
+    void Visit(const Camera& camera, const GameObject& object);
     void DrawObject(const GameObject& object);
     void DrawTexts(const GameObject& object);
     // A connected line through world points, cut where it passes behind the near plane.
@@ -57,6 +59,7 @@ private:
     Canvas& canvas_;
     Matrix4x4 view_;
     Matrix4x4 projection_;
+    Rect area_;  // the camera's viewport on the canvas
     float near_ = 0.3f;
     float far_ = 1000.f;
     float fieldOfView_ = 60.f;

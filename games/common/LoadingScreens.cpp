@@ -29,26 +29,36 @@ engine::UIProgressBar& Bar(engine::Transform& parent) {
     return progress;
 }
 
-engine::GameObject& Screen(const char* name, engine::Transform* parent) {
-    engine::GameObject& root = engine::GameObject::Create(name, parent);
+void Dress(engine::GameObject& root) {
     // Covers the design canvas in either orientation.
     ViewBuilder::Sprite(root, "loading_bg", 1920, 1920, 0);
     KitViewParts::Caption(root.transform(), "Caption", kLoadingCaption, engine::Vector3(0, 120, 0));
+}
+
+engine::GameObject& Screen(const char* name, engine::Transform* parent) {
+    engine::GameObject& root = engine::GameObject::Create(name, parent);
+    Dress(root);
     return root;
 }
 
 }  // namespace
 
 engine::GameObject& CommonLoading(engine::Transform* parent) {
-    engine::GameObject& root = Screen("CommonLoading", parent);
+    engine::GameObject& root = engine::GameObject::Create("CommonLoading", parent);
     auto& loading = root.AddComponent<gamekit::CommonLoading>();
-    loading.pb = &Bar(root.transform());
+    // The marker runs from one end of the bar to the other.
     loading.posX = kBarWidth / 2.f;
+    CommonLoadingParts(root, loading);
+    return root;
+}
+
+void CommonLoadingParts(engine::GameObject& root, gamekit::CommonLoading& loading) {
+    Dress(root);
+    loading.pb = &Bar(root.transform());
     engine::GameObject& marker =
         ViewBuilder::Node("Percent", root.transform(), engine::Vector3(-loading.posX, 50, 0));
     ViewBuilder::Sprite(marker, "loading_marker", 60, 60, 4);
     loading.percent = &marker.transform();
-    return root;
 }
 
 engine::GameObject& LoadingScene(engine::Transform* parent) {

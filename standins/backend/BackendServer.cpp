@@ -126,7 +126,11 @@ BackendServer::BackendServer(BackendOptions options)
       account_(context_),
       wx_(context_),
       statistics_(context_),
-      community_(context_) {
+      community_(context_),
+      levels_(context_),
+      classRecords_(context_),
+      rowing_(context_),
+      sceneRides_(context_) {
     const std::string now = context_.Now();
     const std::string smsBefore = context_.SecondsFromNow(-SmsOutbox::kKeepSeconds);
     database_.Transact([&](Connection& connection) {
@@ -148,6 +152,10 @@ BackendServer::BackendServer(BackendOptions options)
     wx_.Register(router_);
     statistics_.Register(router_);
     community_.Register(router_);
+    levels_.Register(router_);
+    classRecords_.Register(router_);
+    rowing_.Register(router_);
+    sceneRides_.Register(router_);
     Install();
 }
 

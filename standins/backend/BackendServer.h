@@ -22,11 +22,15 @@
 #include "standins/backend/AccountScripts.h"
 #include "standins/backend/BackendContext.h"
 #include "standins/backend/BackendOptions.h"
+#include "standins/backend/ClassRecordScripts.h"
 #include "standins/backend/CommunityScripts.h"
 #include "standins/backend/Database.h"
+#include "standins/backend/LevelScripts.h"
 #include "standins/backend/LogQueue.h"
 #include "standins/backend/PhotoStore.h"
 #include "standins/backend/Router.h"
+#include "standins/backend/RowingScripts.h"
+#include "standins/backend/SceneRideScripts.h"
 #include "standins/backend/StatisticsScripts.h"
 #include "standins/backend/WxScripts.h"
 
@@ -83,6 +87,10 @@ private:
     WxScripts wx_;
     StatisticsScripts statistics_;
     CommunityScripts community_;
+    LevelScripts levels_;
+    ClassRecordScripts classRecords_;
+    RowingScripts rowing_;
+    SceneRideScripts sceneRides_;
 
     std::unique_ptr<PollingHttpServer> server_;
     std::thread thread_;

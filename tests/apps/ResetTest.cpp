@@ -27,6 +27,14 @@
 #include "device/KelvoGlobal.h"
 #include "engine/core/Loop.h"
 #include "engine/host/HostBridge.h"
+#include "games/online/scenic/SCAudioControl.h"
+#include "games/online/scenic/SCClient.h"
+#include "games/online/scenic/SCGameControl.h"
+#include "games/online/scenic/SCGameUIControl.h"
+#include "games/online/scenic/SCGlobal.h"
+#include "games/online/scenic/SCHallControl.h"
+#include "games/online/scenic/SCNetGlobal.h"
+#include "games/online/scenic/SCPhp.h"
 #include "games/rooms/cycling/CCClient.h"
 #include "games/rooms/cycling/CCCreateRoomControl.h"
 #include "games/rooms/cycling/CCGameGlobal.h"
@@ -44,8 +52,33 @@
 #include "games/rooms/rowing/BJSSTRoomControl.h"
 #include "games/rooms/rowing/BJSSTSceneControl.h"
 #include "games/rooms/rowing/BJSSTStageDRControl.h"
+#include "games/solo/cityrow/BGStageControl.h"
+#include "games/solo/dragonboat/BLZGlobal.h"
+#include "games/solo/dragonboat/BLZStageControl.h"
+#include "games/solo/shark/BSGlobal.h"
+#include "games/solo/shark/BSPhp.h"
+#include "games/solo/shark/BSStageControl.h"
+#include "games/solo/ski/GSSJGlobal.h"
+#include "games/solo/ski/SKIGlobal.h"
 #include "standins/plugin/SimulatedPlugin.h"
 #include "tests/support/EngineTest.h"
+#include "training/classes/ClassGetData.h"
+#include "training/classes/ClassGlobal.h"
+#include "training/classes/ClassPhp.h"
+#include "training/course/BCGlobal.h"
+#include "training/course/BCSelectClass.h"
+#include "training/course/BCStageControl.h"
+#include "training/course/BCTableControl.h"
+#include "training/rowing/BTFreeStageControl.h"
+#include "training/rowing/BTGlobal.h"
+#include "training/rowing/BTNewTargetPlayerControl.h"
+#include "training/rowing/BTPhp.h"
+#include "training/rowing/BTTargetRecord.h"
+#include "training/rowing/BTTargetRecordDetail.h"
+#include "training/rowing/BTTargetResult.h"
+#include "training/rowing/BTTargetStageControl.h"
+#include "training/rowing/BTTargetStart.h"
+#include "training/rowing/BTTargetVoiceControl.h"
 
 namespace {
 
@@ -63,6 +96,22 @@ State Slot(const char* name, engine::InstanceSlot<T>& slot) {
 
 // A race that the reset must detach from the client's seam.
 cyclingrooms::CCRaceFlags detachedRace;
+// The state of a class family: the chosen class, its tables, its samples and the record paging.
+template <class Global>
+State ClassGlobalState(const char* name) {
+    return {name,
+            [] {
+                Global::classLevel = 4;
+                Global::classTime[0] = {10};
+                Global::heartList = {120};
+                Global::startRecord = 15;
+                Global::recordUser = "42";
+            },
+            [] {
+                return Global::classLevel == 0 && Global::classTime[0].size() == 7 &&
+                       Global::heartList.empty() && Global::startRecord == 0 && Global::recordUser.empty();
+            }};
+}
 
 std::vector<State> States() {
     return {
@@ -100,6 +149,63 @@ std::vector<State> States() {
         {"PetControl::sayHi", [] { PetControl::sayHi = false; }, [] { return PetControl::sayHi; }},
         {"AppUrl", [] { AppUrl::Fill("http://127.0.0.1:1"); },
          [] { return AppUrl::saveStatisticsUrl.empty(); }},
+        {"BSGlobal",
+         [] {
+             shark::BSGlobal::selectSceneId = 2;
+             shark::BSGlobal::lockLevel = 1;
+             shark::BSGlobal::saveLockLevel = 2;
+             shark::BSGlobal::isGetLevel = true;
+             shark::BSGlobal::isWin = true;
+         },
+         [] {
+             return shark::BSGlobal::selectSceneId == 0 && shark::BSGlobal::lockLevel == 0 &&
+                    shark::BSGlobal::saveLockLevel == 0 && !shark::BSGlobal::isGetLevel &&
+                    !shark::BSGlobal::isWin;
+         }},
+        {"BLZGlobal",
+         [] {
+             dragonboat::BLZGlobal::playerDistance[1] = 40;
+             dragonboat::BLZGlobal::playerName[0] = "龙舟";
+         },
+         [] {
+             return dragonboat::BLZGlobal::playerDistance[1] == 0 &&
+                    dragonboat::BLZGlobal::playerName[0].empty();
+         }},
+        {"rowing stages' isOver",
+         [] {
+             shark::BSStageControl::isOver = true;
+             dragonboat::BLZStageControl::isOver = true;
+             cityrow::BGStageControl::isOver = true;
+         },
+         [] {
+             return !shark::BSStageControl::isOver && !dragonboat::BLZStageControl::isOver &&
+                    !cityrow::BGStageControl::isOver;
+         }},
+        Slot("BSPhp::Instance", shark::BSPhp::Instance),
+        ClassGlobalState<classes::BikeClassGlobal>("BikeClassGlobal"),
+        ClassGlobalState<classes::SkiClassGlobal>("SkiClassGlobal"),
+        {"GSSJGlobal",
+         [] {
+             ski::GSSJGlobal::score = 150;
+             ski::GSSJGlobal::distance = 25;
+             ski::GSSJGlobal::isInit = true;
+             ski::GSSJGlobal::leftForceInit = 3;
+         },
+         [] {
+             return ski::GSSJGlobal::score == 0 && ski::GSSJGlobal::distance == 0 &&
+                    !ski::GSSJGlobal::isInit && ski::GSSJGlobal::leftForceInit == 0;
+         }},
+        {"SKIGlobal",
+         [] {
+             ski::SKIGlobal::keyControl = true;
+             ski::SKIGlobal::over = true;
+             ski::SKIGlobal::cubeDis = {10};
+             ski::SKIGlobal::totalDis = 80;
+         },
+         [] {
+             return !ski::SKIGlobal::keyControl && !ski::SKIGlobal::over && ski::SKIGlobal::cubeDis.empty() &&
+                    ski::SKIGlobal::totalDis == 0;
+         }},
         Slot("AppControl::Instance", AppControl::Instance),
         Slot("TipsControl::Instance", TipsControl::Instance),
         Slot("Capture::Instance", Capture::Instance),
@@ -205,6 +311,111 @@ std::vector<State> States() {
         Slot("CCCreateRoomControl::Instance", cyclingrooms::CCCreateRoomControl::Instance),
         Slot("CCRoomControl::Instance", cyclingrooms::CCRoomControl::Instance),
         Slot("CCTipsControl::Instance", cyclingrooms::CCTipsControl::Instance),
+        Slot("BikeClassPhp::Instance", classes::BikeClassPhp::Instance),
+        Slot("SkiClassPhp::Instance", classes::SkiClassPhp::Instance),
+        Slot("BikeClassGetData::Instance", classes::BikeClassGetData::Instance),
+        Slot("SkiClassGetData::Instance", classes::SkiClassGetData::Instance),
+        {"rowing::BTGlobal",
+         [] {
+             rowing::BTGlobal::targetListSelfStr = {{"1", "plan", "[]"}};
+             rowing::BTGlobal::recordid = "7";
+             rowing::BTGlobal::time = 60;
+             rowing::BTGlobal::sportDataList = {{600, 1, 2, 3}};
+         },
+         [] {
+             return rowing::BTGlobal::targetListSelfStr.empty() && rowing::BTGlobal::recordid.empty() &&
+                    rowing::BTGlobal::time == 30 && rowing::BTGlobal::sportDataList.empty();
+         }},
+        {"rowing paged lists",
+         [] {
+             rowing::BTTargetRecord::noData = true;
+             rowing::BTTargetStart::paging.pageIndex = 2;
+             rowing::BTTargetRecordDetail::paging.pageMaxIndex = 3;
+             rowing::BTTargetResult::paging.pageLastIndex = 1;
+         },
+         [] {
+             return !rowing::BTTargetRecord::noData && rowing::BTTargetStart::paging.pageIndex == 0 &&
+                    rowing::BTTargetRecordDetail::paging.pageMaxIndex == 0 &&
+                    rowing::BTTargetResult::paging.pageLastIndex == 0;
+         }},
+        {"rowing stage end flags",
+         [] {
+             rowing::BTTargetStageControl::isOver = true;
+             rowing::BTFreeStageControl::isOver = true;
+             rowing::BTFreeStageControl::pause = true;
+         },
+         [] {
+             return !rowing::BTTargetStageControl::isOver && !rowing::BTFreeStageControl::isOver &&
+                    !rowing::BTFreeStageControl::pause;
+         }},
+        Slot("rowing::BTPhp::Instance", rowing::BTPhp::Instance),
+        Slot("rowing::BTNewTargetPlayerControl::Instance", rowing::BTNewTargetPlayerControl::Instance),
+        Slot("rowing::BTTargetVoiceControl::Instance", rowing::BTTargetVoiceControl::Instance),
+        {"course::BCGlobal",
+         [] {
+             course::BCGlobal::heartList = {120};
+             course::BCGlobal::distanceList = {3000};
+             course::BCGlobal::heartTarget = 130;
+             course::BCGlobal::isFinishTotal = true;
+         },
+         [] {
+             return course::BCGlobal::heartList.empty() && course::BCGlobal::distanceList.empty() &&
+                    course::BCGlobal::heartTarget == 0 && !course::BCGlobal::isFinishTotal;
+         }},
+        {"course::BCStageControl",
+         [] {
+             course::BCStageControl::periodTimeList = {300, 60};
+             course::BCStageControl::periodIndex = 1;
+             course::BCStageControl::isOver = true;
+         },
+         [] {
+             return course::BCStageControl::periodTimeList.empty() &&
+                    course::BCStageControl::periodIndex == 0 && !course::BCStageControl::isOver;
+         }},
+        {"course::BCSelectClass",
+         [] {
+             course::BCSelectClass::index = 3;
+             course::BCSelectClass::isAdd = true;
+         },
+         [] { return course::BCSelectClass::index == 0 && !course::BCSelectClass::isAdd; }},
+        Slot("course::BCTableControl::Instance", course::BCTableControl::Instance),
+        {"scenic::SCGlobal",
+         [] {
+             scenic::SCGlobal::totalDistance = 3;
+             scenic::SCGlobal::gameStart = scenic::SCGlobal::gameOver = scenic::SCGlobal::saved = true;
+             scenic::SCGlobal::volume = 0.2f;
+             scenic::SCGlobal::showChat = false;
+             scenic::SCGlobal::showHeartrateChart = scenic::SCGlobal::showPowerChart = true;
+             scenic::SCGlobal::power = scenic::SCGlobal::sumPower = 5;
+             scenic::SCGlobal::like = 4;
+         },
+         [] {
+             using scenic::SCGlobal;
+             return SCGlobal::totalDistance == 10 && !SCGlobal::gameStart && !SCGlobal::gameOver &&
+                    !SCGlobal::saved && SCGlobal::volume == 1 && SCGlobal::showChat &&
+                    !SCGlobal::showHeartrateChart && !SCGlobal::showPowerChart && SCGlobal::power == 0 &&
+                    SCGlobal::sumPower == 0 && SCGlobal::like == 0;
+         }},
+        {"scenic::SCNetGlobal",
+         [] {
+             scenic::SCNetGlobal::sceneID = 0;
+             scenic::SCNetGlobal::userlist.emplace_back();
+             scenic::SCNetGlobal::addlist = {1};
+             scenic::SCNetGlobal::deletelist = {2};
+             scenic::SCNetGlobal::umlist.push_back({"a", "b"});
+         },
+         [] {
+             using scenic::SCNetGlobal;
+             return SCNetGlobal::sceneID == -1 && SCNetGlobal::userlist.empty() &&
+                    SCNetGlobal::addlist.empty() && SCNetGlobal::deletelist.empty() &&
+                    SCNetGlobal::umlist.empty();
+         }},
+        Slot("scenic::SCClient::Instance", scenic::SCClient::Instance),
+        Slot("scenic::SCHallControl::Instance", scenic::SCHallControl::Instance),
+        Slot("scenic::SCGameControl::Instance", scenic::SCGameControl::Instance),
+        Slot("scenic::SCGameUIControl::Instance", scenic::SCGameUIControl::Instance),
+        Slot("scenic::SCAudioControl::Instance", scenic::SCAudioControl::Instance),
+        Slot("scenic::SCPhp::Instance", scenic::SCPhp::Instance),
     };
 }
 

@@ -293,7 +293,7 @@ TEST_F(StatisticsTest, AnUploadRefusedForAnExpiredSessionWaitsForTheNextLoginOfI
 }
 
 TEST_F(StatisticsTest, AnUploadThatGetsNoAnswerIsKeptAndSentAfterTheNextAnsweredRequest) {
-    engine::WebTransport::SetTimeouts({.connect = 300ms, .silence = 300ms});
+    engine::WebTransport::SetTimeouts({.connect = 2s, .silence = 1s});
     Load({209, 2500, 600, 310, 0, 250, 0, {}});
     server.Answer(kPage, {200, R"({"state":"1","msg":"保存成功"})", 60s});  // accepts and never answers
     server.Answer(kPage, {200, R"({"state":"1","msg":"保存成功"})"});

@@ -82,6 +82,32 @@ TEST_F(CameraTest, AspectFollowsTheScreen) {
     EXPECT_FLOAT_EQ(camera.aspect(), 1920.0f / 1080.0f);
 }
 
+// A small map in the top-right quarter: its view fills that quarter, with the quarter's aspect.
+TEST_F(CameraTest, AViewportMapsTheViewIntoItsPartOfTheScreen) {
+    Screen::SetResolution(800, 600);
+    Camera& camera = MakeCamera({}, Quaternion::identity());
+    camera.SetRect(Rect(0.5f, 0.5f, 0.5f, 0.25f));
+    EXPECT_EQ(camera.pixelRect(), Rect(400, 300, 400, 150));
+    EXPECT_FLOAT_EQ(camera.aspect(), 400.0f / 150.0f);
+    ExpectNear(camera.WorldToScreenPoint({0, 0, 10}), {600, 375, 10}, 1e-2f);
+    const Vector3 topRight{10 * kTan30 * 400 / 150, 10 * kTan30, 10};
+    ExpectNear(camera.WorldToScreenPoint(topRight), {800, 450, 10}, 1e-2f);
+    ExpectNear(camera.ScreenToWorldPoint({800, 450, 10}), topRight, 1e-3f);
+}
+
+TEST_F(CameraTest, TheCullingMaskTellsTheLayersItSees) {
+    Camera& camera = MakeCamera({}, Quaternion::identity());
+    GameObject& marker = GameObject::Create("Marker");
+    EXPECT_TRUE(camera.Sees(marker));
+    marker.SetLayer(9);
+    camera.SetCullingMask(~(1 << 9));
+    EXPECT_FALSE(camera.Sees(marker));
+    camera.SetCullingMask(1 << 9);
+    EXPECT_TRUE(camera.Sees(marker));
+    marker.SetLayer(0);
+    EXPECT_FALSE(camera.Sees(marker));
+}
+
 SmoothFollow& Follower(Transform& target) {
     GameObject& camera = GameObject::Create("Camera");
     camera.transform().SetPosition({0, 20, -40});

@@ -135,6 +135,39 @@ TEST_F(ScenePainterTest, TextMeshIsALabelAtItsProjectedPoint) {
     EXPECT_LT(top, kHeight / 2.f);  // above the horizon, as the tag is above the camera
 }
 
+// A map camera in the top-right quarter draws over the main view there, framed, and only what its
+// layers hold: the marker it alone sees, not the box on the default layer.
+TEST_F(ScenePainterTest, ASecondCameraDrawsInItsViewportWhatItsLayersHold) {
+    const Color markerColour(0.9f, 0.2f, 0.6f, 1.f);
+    auto material = std::make_shared<Material>();
+    material->color = markerColour;
+    GameObject& marker = At("Marker", Vector3(0, -40, 0));
+    marker.SetLayer(9);
+    marker.transform().SetLocalScale(Vector3(4, 0.1f, 4));
+    marker.AddComponent<Renderer>().SetSharedMaterial(material);
+    At("box", Vector3(0, 0, 10)).AddComponent<BoxCollider>().SetSize(Vector3(2, 2, 2));
+    GameObject::Find("Main Camera")->GetComponent<Camera>()->SetCullingMask(~(1 << 9));
+
+    GameObject& mapEye = At("Map Camera", Vector3(0, 0, 0));
+    mapEye.transform().SetRotation(Quaternion::Euler(90, 0, 0));  // looking down
+    auto& map = mapEye.AddComponent<Camera>();
+    map.SetRect(Rect(0.5f, 0.5f, 0.5f, 0.5f));
+    map.SetDepth(1);
+    map.SetCullingMask(1 << 9);
+    Step();
+
+    const Found marked = Find(markerColour);
+    ASSERT_GT(marked.count, 20);
+    // Canvas y grows downward: the top-right quarter is x >= w/2, y < h/2.
+    EXPECT_GE(marked.box.xMin(), kWidth / 2.f);
+    EXPECT_LT(marked.box.yMax(), kHeight / 2.f);
+    EXPECT_GT(Find(FrameRenderer::kViewportFrameColor).count, kWidth / 2);
+    // The main view still shows its box, and nowhere inside the map's quarter.
+    const Found box = Find(ScenePainter::kSolidColor);
+    EXPECT_GT(box.count, 50);
+    EXPECT_GE(box.box.yMax(), kHeight / 2.f);
+}
+
 TEST_F(ScenePainterTest, SceneWithoutCameraDrawsNoWireFrames) {
     ResetEngine();
     At("box", Vector3(0, 0, 10)).AddComponent<BoxCollider>();

@@ -27,6 +27,7 @@
 #include "standins/backend/UserTable.h"
 #include "tests/games/common/KitTest.h"
 #include "tests/support/http/WebSteps.h"
+#include "tests/support/standin/StoredLogin.h"
 
 namespace {
 
@@ -60,20 +61,7 @@ protected:
     }
 
     // A user of the stand-in, logged in as a login reply leaves the client.
-    void LogIn() {
-        // Issued now: a session unused for long would have expired.
-        const std::string now = engine::text::DefaultDateTimeText(engine::text::Clock::Current().Now());
-        const auto [userid, token] = backend_->database().Transact([&now](Connection& c) {
-            standins::backend::UserRecord user;
-            user.username = "划船者";
-            user.phone = "13800000001";
-            const std::int64_t id = standins::backend::UserTable(c).Add(user, "2024-01-01 08:00:00");
-            return std::pair{id, standins::backend::SessionTokens(c).Issue(id, now)};
-        });
-        userid_ = userid;
-        AppGlobal::userid = std::to_string(userid);
-        SessionToken::Store(token);
-    }
+    void LogIn() { userid_ = engine::testing::StoreLoginOfNewUser(*backend_, "划船者", "13800000001"); }
 
     std::vector<standins::backend::StatisticsRow> Stored() {
         return backend_->database().Transact(

@@ -169,7 +169,11 @@ TEST_F(SceneButtonsTest, NotOpenShowsItsNotice) {
 }
 
 TEST_F(SceneButtonsTest, ThePageButtonWithIdOneEndsEveryRegisteredStageAndLeaves) {
-    EXPECT_EQ(gamekit::StageEndFlags::count(), 2u);  // the first flag was registered twice
+    // The families linked into this binary register their flags too; a flag registered again
+    // (the first one is, at start-up as well) counts once.
+    const std::size_t registered = gamekit::StageEndFlags::count();
+    gamekit::StageEndFlags::Register(firstStageOver);
+    EXPECT_EQ(gamekit::StageEndFlags::count(), registered);
     auto& page = PlaceButton<gamekit::CommonButtonToPage>([](auto& button) { button.id = 1; });
     WireLists(page);
     ASSERT_TRUE(Click("Button"));

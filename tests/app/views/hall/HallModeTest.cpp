@@ -32,6 +32,12 @@ std::string PictureOf(const GameModeButton& button) {
     return button.tweenTarget->GetComponent<engine::UISprite>()->spriteName();
 }
 
+// The mode scene on screen is a placeholder (not a mode's own scene).
+bool PlaceholderShown() {
+    engine::GameObject* root = engine::GameObject::Find("UI Root");
+    return root && root->GetComponent<ModeScenePlaceholder>();
+}
+
 // Clicks the "返回" button of the placeholder scene on screen, runs the switch and the first frame
 // of the application scene (whose controller shows the hall).
 bool LeavePlaceholder() {
@@ -39,6 +45,17 @@ bool LeavePlaceholder() {
     engine::Transform* back = root ? root->transform().Find("BackButton") : nullptr;
     if (!back || !engine::UIEventSystem::Click(back->gameObject()))
         return false;
+    engine::Loop::Step(1.f / 60.f);
+    engine::Loop::Step(1.f / 60.f);
+    return engine::SceneManager::activeSceneName() == "AppScene";
+}
+
+// Back from a mode scene: a placeholder by its button; a mode's own scene (whose screens its own
+// tests use) by loading the application scene, as every mode comes back.
+bool LeaveModeScene() {
+    if (PlaceholderShown())
+        return LeavePlaceholder();
+    engine::SceneManager::LoadScene("AppScene");
     engine::Loop::Step(1.f / 60.f);
     engine::Loop::Step(1.f / 60.f);
     return engine::SceneManager::activeSceneName() == "AppScene";
@@ -122,18 +139,12 @@ TEST_F(HallTest, EveryModeOfEveryKindLoadsItsSceneAndComesBack) {
         EXPECT_EQ(engine::SceneManager::activeSceneName(), c.scene) << what;
         EXPECT_TRUE(plugin->link().autoScan()) << what;
         EXPECT_EQ(AppGlobal::deviceType, c.kind) << what;
-        engine::GameObject* root = engine::GameObject::Find("UI Root");
-        if (!root || !root->GetComponent<ModeScenePlaceholder>()) {
-            // A mode built already has a scene of its own: the application is entered again.
-            ASSERT_TRUE(engine::SceneManager::LoadSceneImmediately(AppScene::kName)) << what;
-            Step();
-            ASSERT_NE(HallControl::Instance.get(), nullptr) << what;
-            continue;
+        if (PlaceholderShown()) {
+            engine::Transform* title = engine::GameObject::Find("UI Root")->transform().Find("Title");
+            ASSERT_NE(title, nullptr) << what;
+            EXPECT_EQ(title->gameObject().GetComponent<engine::UILabel>()->text(), c.scene) << what;
         }
-        engine::Transform* title = root->transform().Find("Title");
-        ASSERT_NE(title, nullptr) << what;
-        EXPECT_EQ(title->gameObject().GetComponent<engine::UILabel>()->text(), c.scene) << what;
-        ASSERT_TRUE(LeavePlaceholder()) << what;
+        ASSERT_TRUE(LeaveModeScene()) << what;
         ASSERT_NE(HallControl::Instance.get(), nullptr) << what;
         EXPECT_EQ(AppGlobal::deviceType, c.kind) << what;
     }
@@ -141,10 +152,14 @@ TEST_F(HallTest, EveryModeOfEveryKindLoadsItsSceneAndComesBack) {
 
 TEST_F(HallTest, EscapeInAPlaceholderSceneReturnsToTheApplication) {
     StartHall();
+    // Every mode may have its own scene by now: one of them is given back its stand-in.
+    engine::SceneManager::Replace("BoatGameDuoRenRoomScene", [] {
+        engine::GameObject::Create("UI Root").AddComponent<ModeScenePlaceholder>();
+    });
     AppGlobal::deviceType = Kind::Rowing;
-    hall().StartGame(Mode::Single);
+    hall().StartGame(Mode::Multi);
     Step();
-    ASSERT_EQ(engine::SceneManager::activeSceneName(), "BoatGameSceneSelect");
+    ASSERT_EQ(engine::SceneManager::activeSceneName(), "BoatGameDuoRenRoomScene");
     engine::Input::SetKey(engine::KeyCode::Escape, true);
     Step();
     engine::Input::SetKey(engine::KeyCode::Escape, false);
@@ -154,12 +169,22 @@ TEST_F(HallTest, EscapeInAPlaceholderSceneReturnsToTheApplication) {
 
 TEST_F(HallTest, PlaceholdersStandOnlyForScenesNotBuiltYet) {
     EXPECT_EQ(ModeScenes::TableScenes().size(), 12u);
+    std::string unbuilt;
+    for (const std::string& name : ModeScenes::TableScenes()) {
+        ASSERT_TRUE(engine::SceneManager::LoadSceneImmediately(name));
+        if (PlaceholderShown()) {
+            unbuilt = name;
+            break;
+        }
+    }
+    if (unbuilt.empty())
+        return;  // every mode has a scene of its own: no stand-in is left to replace
     engine::Loop::Reset();
-    engine::SceneManager::Register("BCSelectScene", [] { engine::GameObject::Create("RealCourseChoice"); });
+    engine::SceneManager::Register(unbuilt, [] { engine::GameObject::Create("RealScene"); });
     RegisterApplicationScenes();
     EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
-    ASSERT_TRUE(engine::SceneManager::LoadSceneImmediately("BCSelectScene"));
-    EXPECT_NE(engine::GameObject::Find("RealCourseChoice"), nullptr);
+    ASSERT_TRUE(engine::SceneManager::LoadSceneImmediately(unbuilt));
+    EXPECT_NE(engine::GameObject::Find("RealScene"), nullptr);
 }
 
 TEST_F(HallTest, TheTabsShowTheirMainViewsInPlaceOfTheHall) {
@@ -224,7 +249,7 @@ TEST_F(HallTest, FromAStoredLoginToTargetTraining) {
     EXPECT_TRUE(plugin->link().autoScan());
     EXPECT_TRUE(KelvoGlobal::connect);
 
-    ASSERT_TRUE(LeavePlaceholder());
+    ASSERT_TRUE(LeaveModeScene());
     view = HallControl::Instance.get();
     ASSERT_NE(view, nullptr);
     Step();

@@ -1,0 +1,10 @@
+#include "games/solo/ski/SkiScenes.h"
+
+namespace ski {
+
+void Register() {
+    RegisterSlalom();
+    RegisterCourse();
+}
+
+}  // namespace ski
