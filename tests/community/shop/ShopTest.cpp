@@ -103,18 +103,21 @@ protected:
     Account me;
 };
 
-TEST_F(ShopTest, TheCarouselStaysStillUntilTheBannersArrive) {
+TEST_F(ShopTest, TheCarouselStaysStillWhileTheBannersHaveNotArrived) {
     AddBanners(3);
     StartWithLogin(me);
+    // The stand-in stops answering, so the banners never arrive (an answer that raced the drag
+    // would make the test depend on the machine's load).
+    backend->Stop();
     AppControl::Instance->ChangeViewStay(AppTemplates::shopView);
     Step();
     ShopControl& view = *ShopControl::Instance.get();
-    EXPECT_TRUE(view.isBannerMove);
-    // A drag before the banners arrived slides nothing.
     Drag(view, {150});
-    EXPECT_EQ(SlotXs(view), (std::array<float, 3>{-1080, 0, 1080}));
     ASSERT_TRUE(Settle());
-    EXPECT_FALSE(view.isBannerMove);
+    // Neither the drag nor the automatic slide moves a slot.
+    for (int i = 0; i < 6 * 30; ++i) Step(kFrame);
+    EXPECT_EQ(SlotXs(view), (std::array<float, 3>{-1080, 0, 1080}));
+    EXPECT_TRUE(view.isBannerMove);
 }
 
 TEST_F(ShopTest, TheCarouselSlidesLeftEveryFiveSecondsAlongItsCurveAndWraps) {
