@@ -9,11 +9,11 @@
 #include "app/backend/AppUrl.h"
 #include "app/backend/BackendReply.h"
 #include "app/backend/CommunityViews.h"
+#include "app/backend/Money.h"
 #include "app/backend/PhpEndpoint.h"
 #include "app/backend/PhpShell.h"
 #include "app/backend/ReplyList.h"
 #include "app/state/AppGlobal.h"
-#include "engine/text/NumberFormat.h"
 #include "engine/web/JsonReply.h"
 
 namespace {
@@ -129,11 +129,11 @@ engine::Routine AppPhp::WithdrawWX(std::string money) {
                 PhpShell::TipMsg(reply);
                 if (BackendReply::Refused(reply))
                     return;
-                const std::optional<float> amount = engine::text::TryParseFloat(money);
-                if (!amount)
+                const std::optional<std::int64_t> cents = Money::Cents(money);
+                if (!cents)
                     return;
                 if (CommunityViews::Withdraw* view = CommunityViews::withdraw.get())
-                    view->RefreshAccount(*amount);
+                    view->RefreshAccount(*cents);
             },
     });
 }

@@ -13,6 +13,8 @@
 //   void RankControl::Awake()     { ...; CommunityViews::rank.Set(this); }
 //   void RankControl::OnDestroy() { ...; CommunityViews::rank.Clear(this); }
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -93,6 +95,8 @@ public:
         std::vector<SocialCircleInfo> circlelist;
         std::vector<ArticleInfo> articlelist;
         std::vector<GroupInfo> grouplist;
+        // The team whose chat, detail or rename view is open, as an index of grouplist.
+        std::size_t groupIndex = 0;
 
         // A page of posts was appended.
         virtual void ShowCircleList() = 0;
@@ -107,6 +111,10 @@ public:
         virtual void ShowGroupEmpty() = 0;
         // Teams were appended.
         virtual void ShowGroupList() = 0;
+        // The chosen team was renamed: its entry and row take the new name.
+        virtual void ResetGroupInfo(const std::string& name) = 0;
+        // The user's teams changed: the teams tab reloads on the next frame when it is shown.
+        virtual void JudgeRefreshGroup() = 0;
 
     protected:
         ~SocialCircle() = default;
@@ -247,8 +255,8 @@ public:
     // The withdrawal view.
     class Withdraw {
     public:
-        // A withdrawal of `money` yuan was accepted.
-        virtual void RefreshAccount(float money) = 0;
+        // A withdrawal of `cents` (the amount sent) was accepted.
+        virtual void RefreshAccount(std::int64_t cents) = 0;
 
     protected:
         ~Withdraw() = default;

@@ -13,6 +13,8 @@ public:
     static constexpr const char* agreementView = "AgreementView";
     static constexpr const char* hallView = "HallView";
     static constexpr const char* shopView = "ShopView";
+    // The wallet, opened from the Personal tab.
+    static constexpr const char* walletView = "AccountView";
     static constexpr const char* rankView = "RankView";
     static constexpr const char* personalView = "PersonalView";
     static constexpr const char* classView = "ClassView";

@@ -59,6 +59,8 @@ void BuildEntries(Transform& content) {
         const char* view;
     };
     const Entry entries[] = {
+        {"ShopEntry", "商城", AppTemplates::shopView},
+        {"WalletEntry", "钱包", AppTemplates::walletView},
         {"UserinfoEntry", "个人资料", AppTemplates::userinfoView},
         {"StatisticsEntry", "运动数据", AppTemplates::statisticsView},
         {"MessageEntry", "消息通知", AppTemplates::messageView},
@@ -66,11 +68,14 @@ void BuildEntries(Transform& content) {
         {"HelpEntry", "帮助与反馈", AppTemplates::helpView},
         {"AboutEntry", "关于我们", AppTemplates::aboutView},
     };
+    // Eight rows between the advert and the tab bar.
+    constexpr int kEntryHeight = 96;
     float y = -30;
     for (const Entry& entry : entries) {
-        ViewParts::EntryRow(content, entry.name, y, entry.caption).AddComponent<ChangeViewButton>().nextView =
-            entry.view;
-        y -= 125;
+        ViewParts::EntryRow(content, entry.name, y, entry.caption, nullptr, kEntryHeight)
+            .AddComponent<ChangeViewButton>()
+            .nextView = entry.view;
+        y -= 100;
     }
 }
 

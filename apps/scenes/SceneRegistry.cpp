@@ -1,5 +1,7 @@
 #include "apps/scenes/SceneRegistry.h"
 
+#include <string_view>
+
 #include "app/views/AppScene.h"
 #include "app/views/AppTemplates.h"
 #include "app/views/DeviceTestScenes.h"
@@ -8,6 +10,9 @@
 #include "apps/scenes/Placeholders.h"
 #include "community/circle/CircleScenes.h"
 #include "community/records/RecordsScenes.h"
+#include "community/shop/ShopScenes.h"
+#include "community/teams/TeamsScenes.h"
+#include "community/wallet/WalletScenes.h"
 #include "games/common/KitScenes.h"
 #include "games/online/partner/PartnerScenes.h"
 #include "games/online/scenic/SCScenes.h"
@@ -27,11 +32,17 @@
 
 namespace {
 
+// The community view opens the team chat by the name the teams family registers it under.
+static_assert(std::string_view(circle::CircleTemplates::groupMessageView) ==
+                  teams::TeamsTemplates::groupMessageView,
+              "the team chat's template name");
+static_assert(std::string_view(circle::CircleTemplates::newGroupView) == teams::TeamsTemplates::newGroupView,
+              "the team creation's template name");
+
 void RegisterPlaceholders() {
-    for (const char* view : {AppTemplates::shopView, AppTemplates::rankView, AppTemplates::personalView})
+    for (const char* view : {AppTemplates::rankView, AppTemplates::personalView})
         PlaceholderView::RegisterIfMissing(view);
     PlaceholderView::RegisterIfMissing(AppTemplates::classView, FunctionButton::Function::Class);
-    PlaceholderView::RegisterIfMissing(circle::CircleTemplates::groupMessageView);
     ModeScenes::Register();
 }
 
@@ -53,6 +64,9 @@ void RegisterApplicationScenes() {
     scenic::Register();
     ski::Register();
     circle::Register();
+    teams::Register();
+    shop::Register();
+    wallet::Register();
     citycycling::Register();
     dragonboat::Register();
     cityrow::Register();

@@ -16,8 +16,9 @@ struct CircleTemplates {
     static constexpr const char* newCircleView = "NewCircleView";
     static constexpr const char* classArticleView = "ClassArticleView";
     static constexpr const char* classListView = "ClassListView";
-    // The team chat, built by the teams family.
+    // The team chat and the creation of a team, built by the teams family.
     static constexpr const char* groupMessageView = "GroupMessagePanel";
+    static constexpr const char* newGroupView = "NewGroupView";
 };
 
 // Registers every template of the family.

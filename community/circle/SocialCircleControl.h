@@ -71,7 +71,6 @@ public:
     std::vector<engine::Ref<ArticleButton>> buttonlist;
     std::string articleTitle;
     std::string articleContenturl;
-    std::size_t groupIndex = 0;
     bool groupRefresh = false;
 
     // --- Controls of the view -------------------------------------------------------------------
@@ -102,8 +101,8 @@ public:
 
     // --- Sub-pages ------------------------------------------------------------------------------
     void UpdateCircleComments(std::size_t index, const std::string& count);
-    void ResetGroupInfo(const std::string& name);
-    void JudgeRefreshGroup();
+    void ResetGroupInfo(const std::string& name) override;
+    void JudgeRefreshGroup() override;
 
     // Escape asks whether to quit.
     void KeyControl() override;

@@ -90,14 +90,23 @@ void BuildArticleGrid(SocialCircleControl& view, Transform& area) {
     view.articleView = CircleTemplates::classArticleView;
 }
 
+// Opens the creation of a team.
+void AddNewTeamButton(Transform& parent, float y) {
+    ViewParts::Button(parent, "NewGroupButton", Vector3(0, y, 0), "创建战队", 400)
+        .AddComponent<ChangeViewButton>()
+        .nextView = CircleTemplates::newGroupView;
+}
+
 void BuildTeamPanel(SocialCircleControl& view, Transform& area) {
     GameObject& panel = ViewBuilder::Node("GroupView", area);
-    GameObject& grid = ViewBuilder::Node("GroupGrid", panel.transform(), Vector3(0, kListTop - 100, 0));
+    AddNewTeamButton(panel.transform(), kListTop - 80);
+    GameObject& grid = ViewBuilder::Node("GroupGrid", panel.transform(), Vector3(0, kListTop - 240, 0));
     auto& layout = grid.AddComponent<engine::UIGrid>();
     layout.SetArrangement(engine::UIGrid::Arrangement::Vertical);
     layout.SetCellSize(1000, 200);
     GameObject& empty = ViewBuilder::Node("GroupEmptyView", panel.transform(), Vector3(0, 200, 0));
     ViewParts::Text(empty.transform(), "Label", Vector3::zero(), "还没有加入战队", 700, FontSizes::kBody);
+    AddNewTeamButton(empty.transform(), -160);
     empty.SetActive(false);
     panel.SetActive(false);
     view.groupView = &panel;

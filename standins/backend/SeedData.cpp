@@ -40,7 +40,7 @@ constexpr std::array<SeedUser, 6> kUsers{{
     {SeedData::kDemoPhone, "体验用户", "1", "1992-06-15", "176", "68", "杭州", {70, 130, 220}},
     {"13900000001", "林晓", "2", "1995-03-08", "163", "52", "上海", {230, 120, 150}},
     {"13900000002", "周航", "1", "1988-11-21", "181", "77", "北京", {60, 170, 120}},
-    {"13900000003", "陈一鸣", "1", "1990-01-30", "172", "70", "广州", {240, 170, 60}},
+    {"13900000003", "林一鸣", "1", "1990-01-30", "172", "70", "广州", {240, 170, 60}},
     {"13900000004", "王欣然", "2", "1997-07-12", "168", "55", "成都", {150, 100, 210}},
     {"13900000005", "赵磊", "1", "1985-09-03", "178", "82", "深圳", {90, 90, 90}},
 }};
@@ -111,8 +111,8 @@ Pictures StorePictures(const PhotoStore& photos) {
         pictures.articles.push_back(StorePicture(photos, colour, 480, 270));
         pictures.articlePages.push_back(StorePicture(photos, colour, 720, 2400));
     }
-    for (const engine::Color32 colour :
-         {engine::Color32(220, 90, 60), engine::Color32(60, 140, 220), engine::Color32(240, 180, 40)})
+    for (const engine::Color32 colour : {engine::Color32(220, 90, 60), engine::Color32(60, 140, 220),
+                                         engine::Color32(240, 180, 40), engine::Color32(120, 200, 120)})
         pictures.banners.push_back(StorePicture(photos, colour, 1000, 400));
     for (int i = 0; i < 6; ++i) {
         const auto shade = static_cast<std::uint8_t>(90 + 25 * i);
@@ -232,15 +232,20 @@ void AddTeam(Connection& connection, const DateTime& now, const std::vector<std:
     int minutes = 60;
     for (const auto& [user, text] : messages)
         teams.AddMessage(team, users[static_cast<std::size_t>(user)], text, Time(now, 1, minutes -= 10));
-    // A team of the demo user's without a new message.
-    (void)teams.Create("周末骑行团", users[2], {users[0], users[4], users[5]}, Time(now, 20));
+    // A team the demo user owns, its chat longer than one page, every message read.
+    const std::int64_t own =
+        teams.Create("周末骑行团", users[0], {users[0], users[4], users[5]}, Time(now, 20));
+    for (int i = 0; i < 14; ++i)
+        teams.AddMessage(own, users[static_cast<std::size_t>(4 + i % 2)],
+                         "第" + std::to_string(i + 1) + "段打卡", Time(now, 2, 50 - i));
+    teams.MarkRead(own, users[0]);
 }
 
 void AddWallet(Connection& connection, const DateTime& now, std::int64_t demo) {
     WalletTable wallet(connection);
     wallet.AddIncome(demo, 1000, "挑战赛奖励", Time(now, 12));
     wallet.AddIncome(demo, 650, "红包", Time(now, 3));
-    wallet.AddIncome(demo, 188, "红包", Time(now, 0, 45));
+    wallet.AddIncome(demo, 100, "红包", Time(now, 0, 45));
     wallet.AddWithdrawal(demo, 500, "", "", "1", Time(now, 10));
 }
 

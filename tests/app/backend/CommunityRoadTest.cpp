@@ -183,7 +183,7 @@ TEST_F(CommunityRoadTest, AWithdrawalBindsTheIdentityTheWalletFetched) {
     HideTip();
     ASSERT_TRUE(Run(php().GetAccountInfo()));
     EXPECT_EQ(ViewCalls(),
-              (Calls{"Withdraw.RefreshAccount(10.5)", "Account.SetAccountInfo(9.50,20.00,0.00)"}));
+              (Calls{"Withdraw.RefreshAccount(1050)", "Account.SetAccountInfo(9.50,20.00,0.00)"}));
     // The identity is bound: another one is not paid.
     AppGlobal::wxOpenid = "oSIM-eve";
     ASSERT_TRUE(Run(php().WithdrawWX("1")));

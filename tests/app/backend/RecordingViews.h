@@ -8,7 +8,6 @@
 #include "app/backend/AccountViews.h"
 #include "app/backend/CommunityViews.h"
 #include "engine/core/Component.h"
-#include "engine/text/NumberFormat.h"
 
 // Every call any recording view received, as "View.Method" or "View.Method(argument)".
 inline std::vector<std::string>& ViewCalls() {
@@ -96,6 +95,10 @@ public:
     void ShowGroupList() override {
         Record("SocialCircle.ShowGroupList:" + std::to_string(grouplist.size()));
     }
+    void ResetGroupInfo(const std::string& name) override {
+        Record("SocialCircle.ResetGroupInfo(" + name + ")");
+    }
+    void JudgeRefreshGroup() override { Record("SocialCircle.JudgeRefreshGroup"); }
 };
 
 class RecordingCircleDetail
@@ -172,8 +175,8 @@ public:
 
 class RecordingWithdraw : public RecordingView<CommunityViews::Withdraw, CommunityViews::withdraw> {
 public:
-    void RefreshAccount(float money) override {
-        Record("Withdraw.RefreshAccount(" + engine::text::Shortest(money) + ")");
+    void RefreshAccount(std::int64_t cents) override {
+        Record("Withdraw.RefreshAccount(" + std::to_string(cents) + ")");
     }
 };
 

@@ -53,7 +53,7 @@ TEST_F(WalletTest, AWithdrawalShowsTheMessageAndLowersTheBalanceWhenAccepted) {
         Calls calls;
     };
     const std::vector<Case> cases = {
-        {"10.5", "1", {"Withdraw.RefreshAccount(10.5)"}},
+        {"10.5", "1", {"Withdraw.RefreshAccount(1050)"}},
         {"10.5", "0", {}},
         {"十元", "1", {}},
     };

@@ -44,7 +44,7 @@ TEST_F(SeedDataTest, TheShopListsItsItemsInOrderWithTheirPictures) {
 
 TEST_F(SeedDataTest, AFreshDatabaseGetsContentForEveryScreen) {
     ASSERT_TRUE(Seed());
-    EXPECT_EQ(Get("GetBannerInfo").body["msg"].size(), 3u);
+    EXPECT_EQ(Get("GetBannerInfo").body["msg"].size(), 4u);
     EXPECT_EQ(Get("GetGoodsInfo").body["msg"].size(), 6u);
     EXPECT_EQ(Get("GetMessageInfo").body["msg"].size(), 3u);
     EXPECT_EQ(Get("ClassGetArticlesInfo").body["msg"].size(), 3u);
@@ -93,7 +93,7 @@ TEST_F(SeedDataTest, AFreshDatabaseGetsContentForEveryScreen) {
     const Json teams = Post("GroupUserGet", Signed(demo)).body["msg"];
     ASSERT_EQ(teams.size(), 2u);
     EXPECT_NE(teams[0]["newmsgcount"], teams[1]["newmsgcount"]);
-    EXPECT_EQ(Post("GetAccountInfo", Signed(demo)).body["msg"]["currentAccount"], "13.38");
+    EXPECT_EQ(Post("GetAccountInfo", Signed(demo)).body["msg"]["currentAccount"], "12.50");
     EXPECT_EQ(Post("GetUserStatistics", Signed(demo)).body["msg"].size(), 5u);
     EXPECT_NE(Post("GetPersonlaInfo", Signed(demo)).body["msg"]["adverturl"], "");
 
