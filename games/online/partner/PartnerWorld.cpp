@@ -23,8 +23,10 @@
 #include "games/online/partner/GameControl.h"
 #include "games/online/partner/GameUIControl.h"
 #include "games/online/partner/PartnerAvatars.h"
+#include "games/online/partner/PartnerHud.h"
 #include "games/online/partner/PartnerScenes.h"
 #include "games/online/partner/PartnerWorldTables.h"
+#include "games/online/partner/TamsuPhp.h"
 
 namespace partner {
 namespace {
@@ -187,6 +189,7 @@ void Overlay(GameControl& control, GameUIControl& ui, GameClient& gameClient, Cl
     GameObject& offline = Notice("ErrorObj", root.transform(), "网络连接已断开，正在重新连接…");
     client.errorObj = &offline;
     control.OtherLogin = &Notice("OtherLogin", root.transform(), "您的账号已在别处登录");
+    BuildHud(root.transform(), ui);
     Button("BackButton", root.transform(), {-760, -440, 0}, "返回", control, "XianShi");
     control.objtuichu = &ExitPanel(root.transform(), control);
 }
@@ -225,6 +228,8 @@ void BuildWorldScene() {
     control.gameClient = &gameClient;
     auto& ui = Node("GameUIControl", nullptr).AddComponent<GameUIControl>();
     Overlay(control, ui, gameClient, client);
+    BuildRedPacketWorld(ui);
+    Node("TamsuPhp", nullptr).AddComponent<TamsuPhp>();
     Music(control);
 }
 
