@@ -88,6 +88,10 @@ void PartnerWorld::Join(Member& member, const Avatar& record, Outbox& out) {
         if (&other != &member && other.joined)
             out.push_back({member.connection, PartnerWire::AddUser(other.avatar)});
     for (const Avatar& bot : bots_.avatars()) out.push_back({member.connection, PartnerWire::AddUser(bot)});
+    // A user who comes in during a batch sees its packets too.
+    if (packets_.batchId() > 0)
+        out.push_back(
+            {member.connection, PartnerWire::RedPacketsInfo(packets_.countdown(), packets_.packets())});
 }
 
 void PartnerWorld::Relay(Member& member, const request::Position& pose, Outbox& out) {

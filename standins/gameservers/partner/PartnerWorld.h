@@ -9,7 +9,8 @@
 //
 // A chat line (1006) goes to every joined user, its sender included. The notice, when there is
 // one, reaches each user as 1013 a while after its 1004, after the back end's notice. The red
-// packets come in batches (1007 to everyone, and to a 1007 request); the first valid grab (1008)
+// packets come in batches (1007 to everyone, to a user who joins during one, and to a 1007
+// request); the first valid grab (1008)
 // of a packet wins it (1009 to everyone), later grabs get 1010; a batch's end is 1011. Now and
 // then a simulated user takes a packet or says a chat line.
 

@@ -154,14 +154,15 @@ protected:
     // The server drops the connection abruptly: the client connects anew, sends its record once
     // on the new connection, and the avatars are made again.
     void SurviveAReset() {
-        const std::vector<engine::GameObject*> before = RemoteAvatars();
+        // Held by reference: a new avatar may take the place in memory of a removed one.
+        std::vector<engine::Ref<engine::GameObject>> before;
+        for (engine::GameObject* avatar : RemoteAvatars()) before.emplace_back(avatar);
         const std::size_t joined = ServerLines("joined");
         ASSERT_TRUE(server->Reset(TamsuGlobal::playerid));
         ASSERT_TRUE(StepUntil([&] {
-            const auto now = RemoteAvatars();
-            return now.size() == 2 && std::none_of(now.begin(), now.end(), [&](engine::GameObject* a) {
-                       return std::find(before.begin(), before.end(), a) != before.end();
-                   });
+            return RemoteAvatars().size() == 2 &&
+                   std::none_of(before.begin(), before.end(),
+                                [](const auto& old) { return old.get() != nullptr; });
         }));
         StepFrames(30);
         EXPECT_EQ(ServerLines("joined"), joined + 1);
