@@ -16,10 +16,10 @@
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
 #include "games/common/KitScenes.h"
-#include "games/common/TimedSimpleEffects.h"
 #include "games/online/partner/AudioController.h"
 #include "games/online/partner/GameUIControl.h"
 #include "games/online/partner/Hongbao.h"
+#include "games/online/partner/PartnerSceneScripts.h"
 #include "games/online/partner/PartnerScenes.h"
 #include "games/online/partner/PartnerWorldTables.h"
 #include "games/online/partner/SpecialEfficiencyControl.h"
@@ -86,7 +86,7 @@ GameObject& Banner(const std::string& name, engine::Transform& parent, const Vec
     ViewBuilder::Sprite(banner, "panel_bg", 700, 140, kHudDepth + 4);
     ViewBuilder::Label(ViewBuilder::Node("Label", banner.transform()), text, 660, 110, kHudDepth + 5,
                        FontSizes::kTitle);
-    banner.AddComponent<gamekit::CommonTimedInactive>().duration = kBannerSeconds;
+    banner.AddComponent<TimedInactive>().duration = kBannerSeconds;
     banner.SetActive(false);
     return banner;
 }
@@ -208,7 +208,7 @@ void BuildRedPacketWorld(GameUIControl& ui) {
     effect.transform().SetPosition({0, 6, 0});
     effect.transform().SetLocalScale({3, 3, 3});
     effect.AddComponent<engine::Renderer>().material().color = engine::Color(1, 0.85f, 0.1f);
-    effect.AddComponent<gamekit::CommonTimedInactive>().duration = kBannerSeconds;
+    effect.AddComponent<TimedInactive>().duration = kBannerSeconds;
     effect.SetActive(false);
     effects.hbcxObj = &effect;
 }
