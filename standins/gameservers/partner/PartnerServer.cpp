@@ -7,7 +7,9 @@ PartnerServer::PartnerServer(PartnerOptions options)
       world_({.bots = options.bots,
               .notice = options.notice,
               .noticeDelay = options.noticeDelay,
-              .packets = options.packets},
+              .packets = options.packets,
+              .botGrabPeriod = options.botGrabPeriod,
+              .botChatPeriod = options.botChatPeriod},
              [this](const std::string& line) { server_.Log(line); }) {}
 
 PartnerServer::~PartnerServer() {

@@ -30,6 +30,8 @@ struct PartnerOptions {
     std::string notice;  // sent as 1013 a while after each user joins; none when empty
     float noticeDelay = WorldOptions::kDefaultNoticeDelay;
     PacketOptions packets;
+    float botGrabPeriod = WorldOptions::kBotGrabPeriod;
+    float botChatPeriod = WorldOptions::kBotChatPeriod;
     gameservers::ServerLog log;
 };
 

@@ -17,7 +17,9 @@ PartnerWorld::PartnerWorld(WorldOptions options, gameservers::ServerLog log)
     : options_(std::move(options)),
       log_(std::move(log)),
       bots_(options_.bots, nextPlayerId_),
-      packets_(options_.packets, options_.seed) {}
+      packets_(options_.packets, options_.seed),
+      nextBotGrab_(options_.botGrabPeriod),
+      nextBotChat_(options_.botChatPeriod) {}
 
 void PartnerWorld::Log(const std::string& line) const {
     if (log_)
@@ -166,12 +168,12 @@ void PartnerWorld::BotsAct(Outbox& out) {
     if (bots.empty())
         return;
     if (now_ >= nextBotGrab_) {
-        nextBotGrab_ = now_ + WorldOptions::kBotGrabPeriod;
+        nextBotGrab_ = now_ + options_.botGrabPeriod;
         if (const auto index = packets_.AnyFree())
             Grab(packets_.batchId(), *index, bots[botTurn_++ % bots.size()], nullptr, out);
     }
     if (now_ >= nextBotChat_) {
-        nextBotChat_ = now_ + WorldOptions::kBotChatPeriod;
+        nextBotChat_ = now_ + options_.botChatPeriod;
         const Avatar& bot = bots[botTurn_++ % bots.size()];
         Broadcast(PartnerWire::Message(bot.username, kBotLines[botTurn_ % kBotLines.size()]), -1, out);
     }

@@ -45,6 +45,8 @@ struct WorldOptions {
     std::string notice;  // none when empty
     float noticeDelay = kDefaultNoticeDelay;
     PacketOptions packets;
+    float botGrabPeriod = kBotGrabPeriod;  // seconds between the simulated users' grabs
+    float botChatPeriod = kBotChatPeriod;  // and between their chat lines
     std::uint32_t seed = 1;
 };
 
@@ -89,8 +91,8 @@ private:
     PartnerBots bots_;
     PartnerPackets packets_;
     float now_ = 0;  // world seconds, by the ticks
-    float nextBotGrab_ = WorldOptions::kBotGrabPeriod;
-    float nextBotChat_ = WorldOptions::kBotChatPeriod;
+    float nextBotGrab_ = 0;
+    float nextBotChat_ = 0;
     std::size_t botTurn_ = 0;
 };
 
