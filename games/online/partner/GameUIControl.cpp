@@ -194,7 +194,8 @@ void GameUIControl::CountDown() {
 void GameUIControl::Fasongxinxi() {
     if (!kefasong)
         return;
-    std::string text = fasongkuangin ? fasongkuangin->value() : fasongkuang ? fasongkuang->text() : "";
+    // The input's value: its label shows the placeholder while it is empty.
+    const std::string text = fasongkuangin ? fasongkuangin->value() : fasongkuang ? fasongkuang->text() : "";
     if (auto* client = Client::Instance.get())
         client->SendMessageMsg(text);
     SetText(fasongkuang.get(), "");

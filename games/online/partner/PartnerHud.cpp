@@ -115,6 +115,7 @@ void Chat(engine::Transform& root, GameUIControl& ui) {
     auto& label = ViewBuilder::Label(ViewBuilder::Node("Label", field.transform()), "", 520, 80,
                                      kHudDepth + 1, FontSizes::kBody);
     input.SetLabel(&label);
+    input.SetDefaultText("说点什么…");
     ui.fasongkuang = &label;
     ui.fasongkuangin = &input;
     GameObject& send = ViewBuilder::Node("SendButton", root, {80, -440, 0});
