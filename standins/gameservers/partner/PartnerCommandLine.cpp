@@ -1,25 +1,46 @@
 #include "standins/gameservers/partner/PartnerCommandLine.h"
 
-#include <charconv>
-
 #include "net/MessageBuilder.h"
 #include "net/TypeConvert.h"
+#include "standins/gameservers/common/ServerCommandLine.h"
 
 namespace partnerserver {
 namespace {
 
-bool ParseNumber(const std::string& text, int low, int high, int& out) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && out >= low && out <= high;
-}
-
-bool ParseSeconds(const std::string& text, float low, float high, float& out) {
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && out >= low && out <= high;
-}
-
 constexpr float kMostSeconds = 24 * 60 * 60;
 constexpr float kShortestInterval = 1;
+
+// The options of this server's own: the notice and the red packets.
+std::vector<gameservers::ServerOption> PartnerOwnOptions(PartnerOptions& options) {
+    using gameservers::ParseBounded;
+    return {
+        {"--notice",
+         [&options](const std::string& value) {
+             if (net::TypeConvert::GetBytes(std::string_view(value)).size() >
+                 net::MessageBuilder::kMaxShortTextBytes)
+                 return false;
+             options.notice = value;
+             return true;
+         },
+         "--notice needs a text of at most " + std::to_string(net::MessageBuilder::kMaxShortTextBytes / 2) +
+             " UTF-16 units"},
+        {"--notice-delay",
+         [&options](const std::string& value) {
+             return ParseBounded(value, 0.0f, kMostSeconds, options.noticeDelay);
+         },
+         "--notice-delay needs seconds from 0 to 86400"},
+        {"--packet-interval",
+         [&options](const std::string& value) {
+             return ParseBounded(value, kShortestInterval, kMostSeconds, options.packets.interval);
+         },
+         "--packet-interval needs seconds from 1 to 86400"},
+        {"--packets",
+         [&options](const std::string& value) {
+             return ParseBounded(value, 1, PacketOptions::kMaxPackets, options.packets.packets);
+         },
+         "--packets needs a number from 1 to " + std::to_string(PacketOptions::kMaxPackets)},
+    };
+}
 
 }  // namespace
 
@@ -41,57 +62,18 @@ const char* PartnerUsage() {
 std::optional<PartnerCommandLine> ParsePartnerCommandLine(const std::vector<std::string>& args,
                                                           std::string& error) {
     PartnerCommandLine command;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        const std::string* value = i + 1 < args.size() ? &args[i + 1] : nullptr;
-        if (arg == "--help" || arg == "-h") {
-            command.help = true;
-            continue;
-        }
-        bool ok = value != nullptr;
-        if (arg == "--port") {
-            ok = ok && ParseNumber(*value, 1, 65535, command.options.port);
-            if (!ok)
-                error = "--port needs a port number from 1 to 65535";
-        } else if (arg == "--bots") {
-            ok = ok && ParseNumber(*value, 0, PartnerOptions::kMaxBots, command.options.bots);
-            if (!ok)
-                error = "--bots needs a number from 0 to " + std::to_string(PartnerOptions::kMaxBots);
-        } else if (arg == "--notice") {
-            ok = ok && net::TypeConvert::GetBytes(std::string_view(*value)).size() <=
-                           net::MessageBuilder::kMaxShortTextBytes;
-            if (ok)
-                command.options.notice = *value;
-            else
-                error = "--notice needs a text of at most " +
-                        std::to_string(net::MessageBuilder::kMaxShortTextBytes / 2) + " UTF-16 units";
-        } else if (arg == "--notice-delay") {
-            ok = ok && ParseSeconds(*value, 0, kMostSeconds, command.options.noticeDelay);
-            if (!ok)
-                error = "--notice-delay needs seconds from 0 to 86400";
-        } else if (arg == "--packet-interval") {
-            ok =
-                ok && ParseSeconds(*value, kShortestInterval, kMostSeconds, command.options.packets.interval);
-            if (!ok)
-                error = "--packet-interval needs seconds from 1 to 86400";
-        } else if (arg == "--packets") {
-            ok = ok && ParseNumber(*value, 1, PacketOptions::kMaxPackets, command.options.packets.packets);
-            if (!ok)
-                error = "--packets needs a number from 1 to " + std::to_string(PacketOptions::kMaxPackets);
-        } else if (arg == "--host") {
-            ok = ok && !value->empty();
-            if (ok)
-                command.options.host = *value;
-            else
-                error = "--host needs an address";
-        } else {
-            error = "unknown option " + arg;
-            ok = false;
-        }
-        if (!ok)
-            return std::nullopt;
-        ++i;
-    }
+    auto parsed = gameservers::ParseServerCommandLine(args,
+                                                      {.host = command.options.host,
+                                                       .port = command.options.port,
+                                                       .bots = command.options.bots,
+                                                       .maxBots = PartnerOptions::kMaxBots},
+                                                      error, PartnerOwnOptions(command.options));
+    if (!parsed)
+        return std::nullopt;
+    command.options.host = std::move(parsed->host);
+    command.options.port = parsed->port;
+    command.options.bots = parsed->bots;
+    command.help = parsed->help;
     return command;
 }
 

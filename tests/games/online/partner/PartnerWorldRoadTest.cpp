@@ -167,11 +167,14 @@ protected:
         for (engine::GameObject* avatar : RemoteAvatars()) before.emplace_back(avatar);
         const std::size_t joined = ServerLines("joined");
         ASSERT_TRUE(server->Reset(TamsuGlobal::playerid));
-        ASSERT_TRUE(StepUntil([&] {
-            return RemoteAvatars().size() == 2 &&
-                   std::none_of(before.begin(), before.end(),
-                                [](const auto& old) { return old.get() != nullptr; });
-        }));
+        // Connecting again may take the client's retry period (5 s) and more on a loaded machine.
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                return RemoteAvatars().size() == 2 &&
+                       std::none_of(before.begin(), before.end(),
+                                    [](const auto& old) { return old.get() != nullptr; });
+            },
+            30s));
         StepFrames(30);
         EXPECT_EQ(ServerLines("joined"), joined + 1);
         EXPECT_EQ(GameUIControl::s_instance->onlineUsers.size(), 3u);  // the user and the two

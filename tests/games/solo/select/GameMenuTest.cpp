@@ -41,6 +41,7 @@ protected:
                BoatGameSelectScene::kBumperBoatEvent}}},
             {BikeMenus::kCompetitionName,
              {{"CitySightseeingButton", BikeMenus::kCitySightseeingScene, ""},
+              {"CyclingHallButton", BikeMenus::kCyclingHallScene, ""},
               {"ScenicRideButton", BikeMenus::kScenicRideScene, ""}}},
             {BikeMenus::kHappyName, {{"CitySightseeingButton", BikeMenus::kCitySightseeingScene, ""}}},
         };
