@@ -106,7 +106,8 @@ void Workout(engine::Transform& root, GameUIControl& ui) {
 }
 
 void Chat(engine::Transform& root, GameUIControl& ui) {
-    ui.zuo = &ViewBuilder::Node("ChatLines", root, {-520, 60, 0});
+    // Five lines fit between the workout values and the input.
+    ui.zuo = &ViewBuilder::Node("ChatLines", root, {-520, 170, 0});
     ui.liaotiankuang = PartnerScenes::chatLine;
     GameObject& field = ViewBuilder::Node("ChatInput", root, {-300, -440, 0});
     ViewBuilder::Sprite(field, "input_bg", 560, 90, kHudDepth);
@@ -126,16 +127,17 @@ void Chat(engine::Transform& root, GameUIControl& ui) {
     send.AddComponent<EventButton>().events.Add(ui, "Fasongxinxi");
 }
 
+// The batch's figures right of the avatar, between the two banners above and the winners below.
 void Packets(engine::Transform& root, GameUIControl& ui) {
-    ui.hongbaozongshu = &Value("PacketCount", root, {200, 480, 0}, "红包总数");
-    ui.yiqianghongbao = &Value("PacketsTaken", root, {200, 420, 0}, "已抢红包");
-    ui.wodehongbao = &Value("MyPackets", root, {200, 360, 0}, "我的红包");
-    ui.daojishilabel = &Value("Countdown", root, {200, 300, 0}, "倒计时");
+    ui.hongbaozongshu = &Value("PacketCount", root, {200, 90, 0}, "红包总数");
+    ui.yiqianghongbao = &Value("PacketsTaken", root, {200, 35, 0}, "已抢红包");
+    ui.wodehongbao = &Value("MyPackets", root, {200, -20, 0}, "我的红包");
+    ui.daojishilabel = &Value("Countdown", root, {200, -75, 0}, "倒计时");
     ui.daojishilabel->SetText("00:00");
     ui.hongbaohuode = &ViewBuilder::Node("Winners", root, {340, -200, 0});
     ui.hongbaohuodekuang = PartnerScenes::winnerLine;
-    ui.qiangwanobj = &Banner("QiangWan", root, {0, 200, 0}, "本轮红包已抢完");
-    ui.hongbaoObj = &Banner("HongBaoLaiLe", root, {0, 300, 0}, "红包来啦！快去抢吧");
+    ui.qiangwanobj = &Banner("QiangWan", root, {0, 190, 0}, "本轮红包已抢完");
+    ui.hongbaoObj = &Banner("HongBaoLaiLe", root, {0, 330, 0}, "红包来啦！快去抢吧");
 }
 
 // The points of group g, spread evenly along the loop that runs along its start row.
@@ -181,7 +183,7 @@ void RegisterHudTemplates() {
 
 void BuildHud(engine::Transform& root, GameUIControl& ui) {
     Workout(root, ui);
-    ui.noticeLabel = &Text("Notice", root, {0, 500, 0}, "", 1000, FontSizes::kCaption);
+    ui.noticeLabel = &Text("Notice", root, {0, 500, 0}, "", 900, FontSizes::kCaption);
     Chat(root, ui);
     Packets(root, ui);
 }

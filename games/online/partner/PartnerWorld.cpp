@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/kit/GenericButtons.h"
+#include "app/kit/OrientationControl.h"
 #include "app/kit/TipsControl.h"
 #include "app/kit/ViewBuilder.h"
 #include "engine/anim/Renderer.h"
@@ -35,6 +36,8 @@
 
 namespace partner {
 namespace {
+
+constexpr int kDesignHeight = 1080;
 
 using engine::GameObject;
 using engine::Vector3;
@@ -212,8 +215,13 @@ void SoundSwitch(engine::Transform& root, engine::AudioSource& music) {
 }
 
 void Overlay(GameControl& control, GameUIControl& ui, GameClient& gameClient, Client& client) {
+    // The overlay is laid out on a landscape screen 1920 wide and 1080 high, scaled to the height.
+    GameObject::Create("OrientationControl").AddComponent<OrientationControl>().orientation =
+        engine::ScreenOrientation::LandscapeLeft;
     GameObject& root = Node("UI Root", nullptr);
-    root.AddComponent<engine::UIRoot>();
+    auto& uiRoot = root.AddComponent<engine::UIRoot>();
+    uiRoot.SetScaling(engine::UIRoot::Scaling::FixedHeight);
+    uiRoot.SetManualHeight(kDesignHeight);
     engine::Templates::Instantiate(TipsControl::kTemplate, &root.transform());
     GameObject& online = ViewBuilder::Node("OnlineUserPanel", root.transform(), {740, 120, 0});
     ViewBuilder::Sprite(online, "panel_bg", 320, 640, 0);

@@ -16,6 +16,7 @@
 #include "device/KelvoGlobal.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/UIInput.h"
 #include "engine/ui/UILabel.h"
@@ -114,6 +115,8 @@ protected:
     // Placed where the server said, and the two simulated users shown, the cyclist as a cyclist.
     void MeetTheSimulatedUsers(int ownType) {
         ASSERT_TRUE(StepUntil([] { return GameControl::Instance && GameControl::Instance->initPlayer; }));
+        // The overlay is laid out for a landscape screen.
+        EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeLeft);
         GameControl& control = *GameControl::Instance.get();
         EXPECT_EQ(TamsuGlobal::startPoint, 0);  // the first start point the server hands out
         EXPECT_EQ(control.PlayerObj.get(), control.PlayerObjs[static_cast<std::size_t>(ownType)].get());
