@@ -29,6 +29,15 @@ MessageBuilder& MessageBuilder::Text(std::string_view utf8) {
     return *this;
 }
 
+MessageBuilder& MessageBuilder::ShortText(std::string_view utf8) {
+    const std::size_t countAt = bytes_.size();
+    Short(0);
+    TypeConvert::Append(bytes_, utf8);
+    const auto count = static_cast<std::int16_t>(bytes_.size() - countAt - sizeof(std::int16_t));
+    le::Store(bytes_.data() + countAt, count);
+    return *this;
+}
+
 MessageBuilder& MessageBuilder::Position(const engine::Vector3& value) {
     TypeConvert::Append(bytes_, value);
     return *this;

@@ -6,6 +6,7 @@
 //
 // A builder made without a code builds the inside of a wrapped body.
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -27,6 +28,9 @@ public:
     MessageBuilder& Flag(bool value) { return Int(value ? 1 : 0); }
     // The byte count (two per UTF-16 unit) and then the UTF-16LE bytes.
     MessageBuilder& Text(std::string_view utf8);
+    // The same with a 16-bit byte count; the text must fit in kMaxShortTextBytes.
+    static constexpr std::size_t kMaxShortTextBytes = 32766;
+    MessageBuilder& ShortText(std::string_view utf8);
     MessageBuilder& Position(const engine::Vector3& value);
     MessageBuilder& Rotation(const engine::Quaternion& value);
     // A wrapped body: its byte count and then the bytes.

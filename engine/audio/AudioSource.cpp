@@ -42,6 +42,10 @@ void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
+void AudioSource::SetSpatialBlend(float blend) {
+    spatialBlend_ = std::clamp(blend, 0.0f, 1.0f);
+}
+
 void AudioSource::Play() {
     if (!clip_ || !isActiveAndEnabled())
         return;

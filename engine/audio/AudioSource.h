@@ -19,6 +19,9 @@ public:
     // 0 to 1; values outside are clamped.
     [[nodiscard]] float volume() const { return volume_; }
     void SetVolume(float volume);
+    // 0 heard flat (2D) to 1 heard from the object's place (3D); values outside are clamped.
+    [[nodiscard]] float spatialBlend() const { return spatialBlend_; }
+    void SetSpatialBlend(float blend);
     [[nodiscard]] bool loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }
     [[nodiscard]] bool playOnAwake() const { return playOnAwake_; }
@@ -45,6 +48,7 @@ private:
 
     std::shared_ptr<const AudioClip> clip_;
     float volume_ = 1;
+    float spatialBlend_ = 0;
     bool loop_ = false;
     bool playOnAwake_ = true;
     bool playing_ = false;

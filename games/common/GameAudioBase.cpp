@@ -18,6 +18,16 @@ void GameAudioBase::PlayAudio(const std::string& name, const Clip& clip, float v
         engine::Destroy(source->gameObject(), clip->length());
 }
 
+void GameAudioBase::PlayAudioAt(const std::string& name, const Clip& clip, float volume,
+                                const engine::Vector3& position, float spatialBlend) {
+    engine::AudioSource* source = MakeSound(name, clip, volume, false);
+    if (!source)
+        return;
+    source->transform().SetPosition(position);
+    source->SetSpatialBlend(spatialBlend);
+    engine::Destroy(source->gameObject(), clip->length());
+}
+
 void GameAudioBase::PlayAudioSave(const std::string& name, const Clip& clip, float volume, bool loop) {
     if (!clip)
         return;

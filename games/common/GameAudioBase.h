@@ -17,6 +17,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/math/Vector3.h"
 
 namespace gamekit {
 
@@ -45,6 +46,10 @@ public:
     // goes when the clip's length has passed.
     void PlayAudio(const std::string& name, const Clip& clip, float volume, bool loop);
     void PlayAudio(const std::string& name, const Clip& clip, float volume, bool loop, bool autoDestroy);
+    // A one-shot sound at a world place, heard from there (blend 1) or flat (blend 0); the object
+    // goes when the clip's length has passed.
+    void PlayAudioAt(const std::string& name, const Clip& clip, float volume, const engine::Vector3& position,
+                     float spatialBlend);
     // Plays and keeps the sound under `name`, unless there is no clip or the name is kept already
     // (then, with replayKept, the kept sound starts again).
     void PlayAudioSave(const std::string& name, const Clip& clip, float volume, bool loop);

@@ -6,7 +6,7 @@
 namespace gamekit {
 
 engine::Vector3 TimedCurveEffect::ValueAt(float phase) const {
-    return from + (to - from) * curve.Evaluate(phase);
+    return from + (End() - from) * curve.Evaluate(phase);
 }
 
 void TimedCurveEffect::StepOnce() {
@@ -15,7 +15,7 @@ void TimedCurveEffect::StepOnce() {
     if (step.part == TimelinePart::Forward) {
         Apply(ValueAt(step.phase));
     } else if (step.part == TimelinePart::Ended) {
-        Apply(to);
+        Apply(End());
         SetEnabled(false);
     }
 }
@@ -28,7 +28,7 @@ bool TimedCurveEffect::StepPingPong() {
             Apply(ValueAt(step.phase));
             return false;
         case TimelinePart::Back:
-            Apply(to - (to - from) * curve.Evaluate(step.phase));
+            Apply(End() - (End() - from) * curve.Evaluate(step.phase));
             return false;
         case TimelinePart::AtEnd:
             return false;

@@ -17,6 +17,9 @@ public:
     engine::Vector3 to;
     float time = 0;
     bool isChange = false;
+    // `to` is an offset from `from` (value(p) = from + to × curve(p), the end from + to) rather
+    // than the end value itself.
+    bool toIsOffset = false;
 
 protected:
     virtual void Apply(const engine::Vector3& value) = 0;
@@ -30,6 +33,7 @@ protected:
 
 private:
     [[nodiscard]] engine::Vector3 ValueAt(float phase) const;
+    [[nodiscard]] engine::Vector3 End() const { return toIsOffset ? from + to : to; }
 };
 
 }  // namespace gamekit

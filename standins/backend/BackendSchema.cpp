@@ -7,6 +7,7 @@
 #include "standins/backend/ClassRecordTable.h"
 #include "standins/backend/LevelTable.h"
 #include "standins/backend/NoticeTables.h"
+#include "standins/backend/PartnerNoticeTable.h"
 #include "standins/backend/SceneRideTable.h"
 #include "standins/backend/SessionTokens.h"
 #include "standins/backend/ShopTable.h"
@@ -30,7 +31,7 @@ std::span<const std::string_view> BackendSchema::All() {
                                       WalletTable::kSchema,       ShopTable::kSchema,
                                       LevelTable::kSchema,        ClassRecordTable::kSchema,
                                       TrainingPlanTable::kSchema, TrainingRecordTable::kSchema,
-                                      SceneRideTable::kSchema};
+                                      SceneRideTable::kSchema,    PartnerNoticeTable::kSchema};
     return schema;
 }
 

@@ -130,7 +130,8 @@ BackendServer::BackendServer(BackendOptions options)
       levels_(context_),
       classRecords_(context_),
       rowing_(context_),
-      sceneRides_(context_) {
+      sceneRides_(context_),
+      partnerWorld_(context_) {
     const std::string now = context_.Now();
     const std::string smsBefore = context_.SecondsFromNow(-SmsOutbox::kKeepSeconds);
     database_.Transact([&](Connection& connection) {
@@ -156,6 +157,7 @@ BackendServer::BackendServer(BackendOptions options)
     classRecords_.Register(router_);
     rowing_.Register(router_);
     sceneRides_.Register(router_);
+    partnerWorld_.Register(router_);
     Install();
 }
 

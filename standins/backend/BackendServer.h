@@ -27,6 +27,7 @@
 #include "standins/backend/Database.h"
 #include "standins/backend/LevelScripts.h"
 #include "standins/backend/LogQueue.h"
+#include "standins/backend/PartnerWorldScripts.h"
 #include "standins/backend/PhotoStore.h"
 #include "standins/backend/Router.h"
 #include "standins/backend/RowingScripts.h"
@@ -91,6 +92,7 @@ private:
     ClassRecordScripts classRecords_;
     RowingScripts rowing_;
     SceneRideScripts sceneRides_;
+    PartnerWorldScripts partnerWorld_;
 
     std::unique_ptr<PollingHttpServer> server_;
     std::thread thread_;

@@ -11,6 +11,7 @@
 #include "standins/backend/ArticleTable.h"
 #include "standins/backend/CircleTable.h"
 #include "standins/backend/NoticeTables.h"
+#include "standins/backend/PartnerNoticeTable.h"
 #include "standins/backend/ShopTable.h"
 #include "standins/backend/StatisticsTable.h"
 #include "standins/backend/TeamTable.h"
@@ -169,6 +170,9 @@ void AddNotices(Connection& connection, const DateTime& now) {
     notices.Add({0, "1", "夏季划船挑战赛", "本周累计划船10公里即可参与抽奖，快来挑战吧！",
                  Link("activity/summer"), Time(now, 2)});
     notices.Add({0, "0", "版本更新", "新版本优化了排行榜和运动统计的显示。", "", Time(now, 0, 30)});
+    PartnerNoticeTable partner(connection);
+    partner.Add("欢迎来到塔苏世界！", Time(now, 3));
+    partner.Add("红包雨每分钟一轮，快去抢红包吧！", Time(now, 0, 10));
 }
 
 void AddArticles(Connection& connection, const Pictures& pictures, const DateTime& now,

@@ -120,6 +120,19 @@ TEST(FieldReaderTest, ABodyWithinALargerBoundAndA16BitTextReadWhole) {
     EXPECT_TRUE(reader.ok());
 }
 
+TEST(FieldReaderTest, A16BitTextReadsBackWhatTheBuilderWrote) {
+    const std::string longest(MessageBuilder::kMaxShortTextBytes / 2, 'x');
+    const Bytes bytes = MessageBuilder().ShortText("中文 ok").ShortText("").ShortText(longest).Take();
+    EXPECT_EQ(bytes[0], 10);  // five UTF-16 units
+    net::BufferSource source(bytes);
+    FieldReader in(source);
+    EXPECT_EQ(in.ShortText(), "中文 ok");
+    EXPECT_EQ(in.ShortText(), "");
+    EXPECT_EQ(in.ShortText(), longest);
+    EXPECT_TRUE(in.ok());
+    EXPECT_EQ(source.remaining(), 0u);
+}
+
 TEST(FieldReaderTest, AFailureSticksAndLaterReadsTakeNothing) {
     const Bytes bytes = MessageBuilder().Int(-2).Int(42).Take();
     net::BufferSource source(bytes);

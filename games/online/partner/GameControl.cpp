@@ -17,6 +17,7 @@
 #include "games/online/partner/GameClient.h"
 #include "games/online/partner/GameUIControl.h"
 #include "games/online/partner/TamsuGlobal.h"
+#include "games/online/partner/TamsuPhp.h"
 
 namespace partner {
 namespace {
@@ -64,6 +65,8 @@ void GameControl::OnDestroy() {
 void GameControl::Start() {
     AppGlobal::sportEvent = kSportEvent;
     InitGame();
+    if (auto* php = TamsuPhp::Instance.get())
+        php->GetNotice();
 }
 
 void GameControl::InitGame() {

@@ -11,6 +11,7 @@
 #include "engine/ui/UIRoot.h"
 #include "games/common/KitScenes.h"
 #include "games/online/partner/PartnerAvatars.h"
+#include "games/online/partner/PartnerHud.h"
 #include "games/online/partner/PartnerWorld.h"
 
 namespace partner {
@@ -29,6 +30,7 @@ void BuildLoadingScene() {
 
 void Register() {
     RegisterAvatarTemplates();
+    RegisterHudTemplates();
     engine::SceneManager::Register(PartnerScenes::loadingScene, &BuildLoadingScene);
     engine::SceneManager::Register(PartnerScenes::worldScene, &BuildWorldScene);
 }

@@ -10,6 +10,8 @@
 //   "PartnerNetPlayer0".."3"  the remote-avatar templates by avatar type, tagged "NetPlayer".
 //   "PartnerOnlineRow", "PartnerShuiHua", "PartnerPengZhuang"  a row of the online list, a
 //                         paddle's splash, the touch effect of a red packet.
+//   "PartnerChatLine", "PartnerWinnerLine", "PartnerHongBao"  a chat line and a winner line of
+//                         the overlay, a shown red packet with its trigger tagged "hongbao".
 
 namespace partner {
 
@@ -20,6 +22,9 @@ struct PartnerScenes {
     static constexpr const char* onlineRow = "PartnerOnlineRow";
     static constexpr const char* splash = "PartnerShuiHua";
     static constexpr const char* packetEffect = "PartnerPengZhuang";
+    static constexpr const char* chatLine = "PartnerChatLine";
+    static constexpr const char* winnerLine = "PartnerWinnerLine";
+    static constexpr const char* redPacket = "PartnerHongBao";
 };
 
 // Registers the family's scenes and templates.

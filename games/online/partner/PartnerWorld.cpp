@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "app/kit/GenericButtons.h"
+#include "app/kit/OrientationControl.h"
 #include "app/kit/TipsControl.h"
 #include "app/kit/ViewBuilder.h"
 #include "engine/anim/Renderer.h"
+#include "engine/anim/TerrainSettings.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/camera/Camera.h"
@@ -23,11 +25,19 @@
 #include "games/online/partner/GameControl.h"
 #include "games/online/partner/GameUIControl.h"
 #include "games/online/partner/PartnerAvatars.h"
+#include "games/online/partner/PartnerButtons.h"
+#include "games/online/partner/PartnerHud.h"
+#include "games/online/partner/PartnerSceneScripts.h"
 #include "games/online/partner/PartnerScenes.h"
 #include "games/online/partner/PartnerWorldTables.h"
+#include "games/online/partner/ShowFPS.h"
+#include "games/online/partner/ShowHint.h"
+#include "games/online/partner/TamsuPhp.h"
 
 namespace partner {
 namespace {
+
+constexpr int kDesignHeight = 1080;
 
 using engine::GameObject;
 using engine::Vector3;
@@ -44,7 +54,7 @@ GameObject& Node(const std::string& name, engine::Transform* parent, const Vecto
     return node;
 }
 
-void Terrain() {
+engine::TerrainSettings& Terrain() {
     const float half = world::kSize / 2;
     const int samples = static_cast<int>(world::kSize / world::kGroundStep) + 1;
     std::vector<float> heights;
@@ -55,8 +65,10 @@ void Terrain() {
                                                   -half + static_cast<float>(z) * world::kGroundStep));
     GameObject& terrain = Node("Terrain", nullptr, {-half, 0, -half});
     terrain.SetTag("Floor");
+    terrain.AddComponent<engine::TerrainSettings>();
     terrain.AddComponent<engine::HeightFieldCollider>().SetHeights(samples, samples, std::move(heights),
                                                                    world::kSize, world::kSize);
+    return *terrain.GetComponent<engine::TerrainSettings>();
 }
 
 // A wall tagged "Border" from one corner to another, standing on the ground.
@@ -125,10 +137,26 @@ std::array<std::vector<engine::Ref<GameObject>>, 3> StartGroups(GameControl& con
     return groups;
 }
 
-void MainCamera() {
+void MainCamera(engine::TerrainSettings& terrain) {
     GameObject& camera = Node("Main Camera", nullptr, {0, 8, -45});
     camera.SetTag("MainCamera");
     camera.AddComponent<engine::Camera>().SetFarClipPlane(400);
+    auto& meter = Node("ShowFPS", nullptr).AddComponent<ShowFPS>();
+    meter.terrain = &terrain;
+}
+
+// The sky's own camera behind the world (it sees no objects, only the sky), turning slowly.
+void SkyCamera() {
+    GameObject& sky = Node("SkyboxCamera", nullptr);
+    auto& camera = sky.AddComponent<engine::Camera>();
+    camera.SetDepth(-1);
+    camera.SetCullingMask(0);
+    Node("SkyboxControl", nullptr).AddComponent<SkyboxControl>().skyboxCamera = &sky;
+}
+
+// The hint line, kept across loads (one only).
+void Hint() {
+    Node("ShowHint", nullptr).AddComponent<ShowHint>();
 }
 
 engine::UILabel& Text(const std::string& name, engine::Transform& parent, const Vector3& at,
@@ -169,9 +197,31 @@ GameObject& ExitPanel(engine::Transform& parent, GameControl& control) {
     return panel;
 }
 
+// The arrow that shows and hides the online list; it points the other way while the list shows.
+void OnlineToggle(engine::Transform& root, GameObject& panel) {
+    GameObject& toggle = ViewBuilder::Node("ShowOnLineButton", root, {540, 440, 0});
+    ViewBuilder::Sprite(toggle, "arrow", 80, 80, 4);
+    ViewBuilder::TouchArea(toggle);
+    auto& button = toggle.AddComponent<ShowOnLineButton>();
+    button.onlinePanel = &panel;
+    button.isShow = true;
+}
+
+void SoundSwitch(engine::Transform& root, engine::AudioSource& music) {
+    GameObject& toggle = ViewBuilder::Node("SoundButton", root, {860, 480, 0});
+    ViewBuilder::Sprite(toggle, SoundButton::kOnSprite, 80, 80, 4);
+    ViewBuilder::TouchArea(toggle);
+    toggle.AddComponent<SoundButton>().audiosource = &music;
+}
+
 void Overlay(GameControl& control, GameUIControl& ui, GameClient& gameClient, Client& client) {
+    // The overlay is laid out on a landscape screen 1920 wide and 1080 high, scaled to the height.
+    GameObject::Create("OrientationControl").AddComponent<OrientationControl>().orientation =
+        engine::ScreenOrientation::LandscapeLeft;
     GameObject& root = Node("UI Root", nullptr);
-    root.AddComponent<engine::UIRoot>();
+    auto& uiRoot = root.AddComponent<engine::UIRoot>();
+    uiRoot.SetScaling(engine::UIRoot::Scaling::FixedHeight);
+    uiRoot.SetManualHeight(kDesignHeight);
     engine::Templates::Instantiate(TipsControl::kTemplate, &root.transform());
     GameObject& online = ViewBuilder::Node("OnlineUserPanel", root.transform(), {740, 120, 0});
     ViewBuilder::Sprite(online, "panel_bg", 320, 640, 0);
@@ -179,6 +229,7 @@ void Overlay(GameControl& control, GameUIControl& ui, GameClient& gameClient, Cl
                        FontSizes::kCaption);
     ViewBuilder::Node("Scroll View", online.transform());
     ui.onlineUserPanel = &online;
+    OnlineToggle(root.transform(), online);
     ui.onlineUserTemplate = PartnerScenes::onlineRow;
     Text("UsersOnlineTitle", root.transform(), {-760, 480, 0}, "在线人数", 260);
     ui.zaixianrenshu = &Text("UsersOnline", root.transform(), {-560, 480, 0}, "1", 140);
@@ -187,11 +238,12 @@ void Overlay(GameControl& control, GameUIControl& ui, GameClient& gameClient, Cl
     GameObject& offline = Notice("ErrorObj", root.transform(), "网络连接已断开，正在重新连接…");
     client.errorObj = &offline;
     control.OtherLogin = &Notice("OtherLogin", root.transform(), "您的账号已在别处登录");
+    BuildHud(root.transform(), ui);
     Button("BackButton", root.transform(), {-760, -440, 0}, "返回", control, "XianShi");
     control.objtuichu = &ExitPanel(root.transform(), control);
 }
 
-void Music(GameControl& control) {
+engine::AudioSource& Music(GameControl& control) {
     auto clip = engine::AudioClip::Find(kMusic);
     if (!clip)
         clip = engine::AudioClip::Register(kMusic, kMusicLength);
@@ -200,16 +252,19 @@ void Music(GameControl& control) {
     music.SetLoop(true);
     music.SetPlayOnAwake(true);
     control.bgmAudio = &music;
+    return music;
 }
 
 }  // namespace
 
 void BuildWorldScene() {
-    Terrain();
+    engine::TerrainSettings& terrain = Terrain();
     Lake();
     Borders();
     Colliders();
-    MainCamera();
+    MainCamera(terrain);
+    SkyCamera();
+    Hint();
     GameObject& players = Node("Players", nullptr);
     GameObject& netPlayers = Node("NetPlayerParent", nullptr);
 
@@ -225,7 +280,9 @@ void BuildWorldScene() {
     control.gameClient = &gameClient;
     auto& ui = Node("GameUIControl", nullptr).AddComponent<GameUIControl>();
     Overlay(control, ui, gameClient, client);
-    Music(control);
+    BuildRedPacketWorld(ui);
+    Node("TamsuPhp", nullptr).AddComponent<TamsuPhp>();
+    SoundSwitch(*ui.onlineUserPanel->transform().parent(), Music(control));
 }
 
 }  // namespace partner

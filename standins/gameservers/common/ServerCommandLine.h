@@ -1,8 +1,9 @@
 #pragma once
 // The command line every stand-in game server takes: --host ADDRESS, --port P (1 to 65535),
-// --bots N (0 to the server's own bound) and --help (or -h). A server gives its defaults and its
-// bound of bots; its usage text stays its own.
+// --bots N (0 to the server's own bound) and --help (or -h), with the options of a server's own
+// beside them. A server gives its defaults and its bound of bots; its usage text stays its own.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,9 +18,21 @@ struct ServerCommandLine {
     bool help = false;
 };
 
+// An option of one server's own, followed by a value: `read` takes the value and returns false
+// if it is not one the option accepts, and `error` is then the message.
+struct ServerOption {
+    std::string name;
+    std::function<bool(const std::string& value)> read;
+    std::string error;
+};
+
 // `defaults` with what `args` sets, or none with a message in `error` for a bad command line.
-[[nodiscard]] std::optional<ServerCommandLine> ParseServerCommandLine(const std::vector<std::string>& args,
-                                                                      ServerCommandLine defaults,
-                                                                      std::string& error);
+[[nodiscard]] std::optional<ServerCommandLine> ParseServerCommandLine(
+    const std::vector<std::string>& args, ServerCommandLine defaults, std::string& error,
+    const std::vector<ServerOption>& own = {});
+
+// A whole number (or a number) from low to high in `text`, nothing else, into `out`.
+[[nodiscard]] bool ParseBounded(const std::string& text, int low, int high, int& out);
+[[nodiscard]] bool ParseBounded(const std::string& text, float low, float high, float& out);
 
 }  // namespace gameservers

@@ -4,7 +4,13 @@ namespace partnerserver {
 
 PartnerServer::PartnerServer(PartnerOptions options)
     : server_({.host = options.host, .port = options.port, .log = options.log}),
-      world_(options.bots, [this](const std::string& line) { server_.Log(line); }) {}
+      world_({.bots = options.bots,
+              .notice = options.notice,
+              .noticeDelay = options.noticeDelay,
+              .packets = options.packets,
+              .botGrabPeriod = options.botGrabPeriod,
+              .botChatPeriod = options.botChatPeriod},
+             [this](const std::string& line) { server_.Log(line); }) {}
 
 PartnerServer::~PartnerServer() {
     Stop();

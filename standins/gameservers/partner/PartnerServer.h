@@ -27,6 +27,11 @@ struct PartnerOptions {
     std::string host = "127.0.0.1";
     int port = kDefaultPort;  // 0: any free port
     int bots = 0;
+    std::string notice;  // sent as 1013 a while after each user joins; none when empty
+    float noticeDelay = WorldOptions::kDefaultNoticeDelay;
+    PacketOptions packets;
+    float botGrabPeriod = WorldOptions::kBotGrabPeriod;
+    float botChatPeriod = WorldOptions::kBotChatPeriod;
     gameservers::ServerLog log;
 };
 

@@ -107,4 +107,45 @@ net::Bytes PartnerWire::OtherLogin() {
     return MessageBuilder(static_cast<std::int32_t>(Command::OtherLogin)).Take();
 }
 
+net::Bytes PartnerWire::Message(const std::string& username, const std::string& text) {
+    const net::Bytes body = MessageBuilder().Text(username).Text(text).Take();
+    return MessageBuilder(static_cast<std::int32_t>(Command::Message)).Body(body).Take();
+}
+
+net::Bytes PartnerWire::RedPacketsInfo(std::int32_t countdown, const std::vector<RedPacket>& packets) {
+    MessageBuilder records;
+    for (const RedPacket& packet : packets)
+        records.Int(packet.id)
+            .Int(packet.index)
+            .Int(packet.cents)
+            .Int(packet.position)
+            .Short(packet.isgrab)
+            .Int(packet.type);
+    return MessageBuilder(static_cast<std::int32_t>(Command::RedPacketsInfo))
+        .Int(countdown)
+        .Int(static_cast<std::int32_t>(packets.size()))
+        .Body(records.Take())
+        .Take();
+}
+
+net::Bytes PartnerWire::GrabSuccess(std::int32_t index, std::int32_t playerId, const std::string& username) {
+    return MessageBuilder(static_cast<std::int32_t>(Command::GrabRedPacketSuccess))
+        .Int(index)
+        .Int(playerId)
+        .Text(username)
+        .Take();
+}
+
+net::Bytes PartnerWire::GrabFail() {
+    return MessageBuilder(static_cast<std::int32_t>(Command::GrabRedPacketFail)).Take();
+}
+
+net::Bytes PartnerWire::TimeUp() {
+    return MessageBuilder(static_cast<std::int32_t>(Command::RedPacketsTimeUp)).Take();
+}
+
+net::Bytes PartnerWire::Notice(const std::string& text) {
+    return MessageBuilder(static_cast<std::int32_t>(Command::Notice)).ShortText(text).Take();
+}
+
 }  // namespace partnerserver

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -25,7 +26,21 @@ enum class Command : std::int32_t {
     Message = 1006,
     RedPacketsInfo = 1007,
     GrabRedPacket = 1008,
+    GrabRedPacketSuccess = 1009,
+    GrabRedPacketFail = 1010,
+    RedPacketsTimeUp = 1011,
     OtherLogin = 1012,
+    Notice = 1013,
+};
+
+// A red packet of the current batch: 22 bytes on the wire, the money in cents.
+struct RedPacket {
+    std::int32_t id = 0;  // the batch's id
+    std::int32_t index = 0;
+    std::int32_t cents = 0;
+    std::int32_t position = 0;  // the point within its group
+    std::int16_t isgrab = 0;
+    std::int32_t type = 0;  // its group, 1 to 3
 };
 
 // A user as the world knows it: the fields of its 1004 and its latest pose.
@@ -84,6 +99,17 @@ public:
     // 1005: the pose record (36 bytes) in a wrapped body, the model code behind.
     [[nodiscard]] static net::Bytes Position(const Avatar& avatar);
     [[nodiscard]] static net::Bytes OtherLogin();
+    // 1006: the name and the text in a wrapped body.
+    [[nodiscard]] static net::Bytes Message(const std::string& username, const std::string& text);
+    // 1007: the countdown in seconds, the count and the records in a wrapped body.
+    [[nodiscard]] static net::Bytes RedPacketsInfo(std::int32_t countdown,
+                                                   const std::vector<RedPacket>& packets);
+    [[nodiscard]] static net::Bytes GrabSuccess(std::int32_t index, std::int32_t playerId,
+                                                const std::string& username);
+    [[nodiscard]] static net::Bytes GrabFail();
+    [[nodiscard]] static net::Bytes TimeUp();
+    // 1013: the text with a 16-bit byte count (at most MessageBuilder::kMaxShortTextBytes).
+    [[nodiscard]] static net::Bytes Notice(const std::string& text);
 
     PartnerWire() = delete;
 };

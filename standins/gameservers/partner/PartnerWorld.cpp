@@ -1,11 +1,25 @@
 #include "standins/gameservers/partner/PartnerWorld.h"
 
+#include <array>
+
 #include "games/online/partner/PartnerWorldTables.h"
 
 namespace partnerserver {
 
-PartnerWorld::PartnerWorld(int bots, gameservers::ServerLog log)
-    : log_(std::move(log)), bots_(bots, nextPlayerId_) {}
+namespace {
+
+constexpr std::array<const char*, 4> kBotLines{"大家好！", "今天天气不错，一起运动吧", "红包来了，冲呀！",
+                                               "加油，再坚持一下"};
+
+}  // namespace
+
+PartnerWorld::PartnerWorld(WorldOptions options, gameservers::ServerLog log)
+    : options_(std::move(options)),
+      log_(std::move(log)),
+      bots_(options_.bots, nextPlayerId_),
+      packets_(options_.packets, options_.seed),
+      nextBotGrab_(options_.botGrabPeriod),
+      nextBotChat_(options_.botChatPeriod) {}
 
 void PartnerWorld::Log(const std::string& line) const {
     if (log_)
@@ -41,12 +55,16 @@ Outbox PartnerWorld::Handle(int connectionId, const ClientMessage& message) {
                 Relay(member, request, out);
             } else if constexpr (std::is_same_v<R, request::QuitGame>) {
                 Leave(connectionId, true, out);
+            } else if constexpr (std::is_same_v<R, request::Message>) {
+                Broadcast(PartnerWire::Message(request.username, request.text), -1, out);
+            } else if constexpr (std::is_same_v<R, request::RedPacketsInfo>) {
+                out.push_back({member.connection,
+                               PartnerWire::RedPacketsInfo(packets_.countdown(), packets_.packets())});
+            } else if constexpr (std::is_same_v<R, request::GrabRedPacket>) {
+                Grab(request.id, request.index, member.avatar, member.connection, out);
             } else if constexpr (std::is_same_v<R, request::Unknown>) {
                 Log("connection " + std::to_string(connectionId) + ": unknown command " +
                     std::to_string(request.code));
-            } else {
-                Log("connection " + std::to_string(connectionId) +
-                    ": chat and red packets are not served here");
             }
         },
         message);
@@ -64,12 +82,18 @@ void PartnerWorld::Join(Member& member, const Avatar& record, Outbox& out) {
     member.avatar = record;
     member.avatar.playerId = playerId;
     member.joined = true;
+    if (!options_.notice.empty())
+        member.noticeAt = now_ + options_.noticeDelay;
     Broadcast(PartnerWire::AddUser(member.avatar), member.connection->id(), out);
     // After the 1004: the client has emptied its list before these arrive.
     for (const auto& [id, other] : members_)
         if (&other != &member && other.joined)
             out.push_back({member.connection, PartnerWire::AddUser(other.avatar)});
     for (const Avatar& bot : bots_.avatars()) out.push_back({member.connection, PartnerWire::AddUser(bot)});
+    // A user who comes in during a batch sees its packets too.
+    if (packets_.batchId() > 0)
+        out.push_back(
+            {member.connection, PartnerWire::RedPacketsInfo(packets_.countdown(), packets_.packets())});
 }
 
 void PartnerWorld::Relay(Member& member, const request::Position& pose, Outbox& out) {
@@ -99,9 +123,60 @@ Outbox PartnerWorld::Close(int connectionId) {
 
 Outbox PartnerWorld::Tick(float seconds) {
     Outbox out;
+    now_ += seconds;
     bots_.Advance(seconds);
     for (const Avatar& bot : bots_.avatars()) Broadcast(PartnerWire::Position(bot), -1, out);
+    AdvancePackets(seconds, out);
+    SendNotices(out);
+    BotsAct(out);
     return out;
+}
+
+void PartnerWorld::AdvancePackets(float seconds, Outbox& out) {
+    const PartnerPackets::Step step = packets_.Advance(seconds);
+    if (step.ended)
+        Broadcast(PartnerWire::TimeUp(), -1, out);
+    if (step.started) {
+        Log("red-packet batch " + std::to_string(packets_.batchId()) + " of " +
+            std::to_string(packets_.packets().size()));
+        Broadcast(PartnerWire::RedPacketsInfo(packets_.countdown(), packets_.packets()), -1, out);
+    }
+}
+
+void PartnerWorld::Grab(std::int32_t id, std::int32_t index, const Avatar& by,
+                        const std::shared_ptr<gameservers::Connection>& to, Outbox& out) {
+    if (!packets_.Grab(id, index)) {
+        if (to)
+            out.push_back({to, PartnerWire::GrabFail()});
+        return;
+    }
+    Log("player " + std::to_string(by.playerId) + " took red packet " + std::to_string(index) + " of batch " +
+        std::to_string(id));
+    Broadcast(PartnerWire::GrabSuccess(index, by.playerId, by.username), -1, out);
+}
+
+void PartnerWorld::SendNotices(Outbox& out) {
+    for (auto& [id, member] : members_)
+        if (member.noticeAt && now_ >= *member.noticeAt) {
+            out.push_back({member.connection, PartnerWire::Notice(options_.notice)});
+            member.noticeAt.reset();
+        }
+}
+
+void PartnerWorld::BotsAct(Outbox& out) {
+    const auto& bots = bots_.avatars();
+    if (bots.empty())
+        return;
+    if (now_ >= nextBotGrab_) {
+        nextBotGrab_ = now_ + options_.botGrabPeriod;
+        if (const auto index = packets_.AnyFree())
+            Grab(packets_.batchId(), *index, bots[botTurn_++ % bots.size()], nullptr, out);
+    }
+    if (now_ >= nextBotChat_) {
+        nextBotChat_ = now_ + options_.botChatPeriod;
+        const Avatar& bot = bots[botTurn_++ % bots.size()];
+        Broadcast(PartnerWire::Message(bot.username, kBotLines[botTurn_ % kBotLines.size()]), -1, out);
+    }
 }
 
 void PartnerWorld::Broadcast(const net::Bytes& message, int except, Outbox& out) const {

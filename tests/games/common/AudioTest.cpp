@@ -218,6 +218,19 @@ TEST_F(SoundPoolTest, OneShotsGoAfterTheirClipAndMissingClipsPlayNothing) {
     EXPECT_FALSE(Source("Hit").isPlaying());
 }
 
+TEST_F(SoundPoolTest, APlacedOneShotIsHeardFromItsPlaceAndGoesAfterItsClip) {
+    gamekit::GameAudioBase& pool = Pool();
+    pool.PlayAudioAt("Bang", pool.overClip, 1, {4, 5, 6}, 1);
+    pool.PlayAudioAt("Flat", pool.overClip, 1, {}, 0);
+    EXPECT_EQ(Sounds(), (std::vector<std::string>{"Bang", "Flat"}));
+    EXPECT_EQ(Source("Bang").spatialBlend(), 1);
+    EXPECT_EQ(Source("Bang").transform().position(), engine::Vector3(4, 5, 6));
+    EXPECT_EQ(Source("Flat").spatialBlend(), 0);
+    EXPECT_TRUE(Source("Bang").isPlaying());
+    StepSeconds(2.1f);
+    EXPECT_TRUE(Sounds().empty());
+}
+
 TEST_F(SoundPoolTest, ThePolicies) {
     struct Case {
         const char* name;

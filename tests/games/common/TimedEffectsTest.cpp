@@ -118,6 +118,17 @@ TEST_F(TimedEffectsTest, FloatMovesTheLocalPosition) {
     EXPECT_FALSE(once.enabled());
 }
 
+TEST_F(TimedEffectsTest, AnOffsetEndIsCountedFromTheStart) {
+    auto& once = Effect<gamekit::CommonTimedFloat>([](auto& effect) {
+        effect.from = Vector3(0, 10, 0);
+        effect.to = Vector3(0, 100, 0);
+        effect.toIsOffset = true;
+    });
+    const auto y = [&] { return once.transform().localPosition().y; };
+    EXPECT_EQ(Frames(5, y), (std::vector<float>{35, 60, 85, 85, 110}));
+    EXPECT_FALSE(once.enabled());
+}
+
 TEST_F(TimedEffectsTest, FloatPingPongRunsOnlyWhileChangeIsSetAndLoopsOnlyWhenAsked) {
     struct Case {
         bool isChange;

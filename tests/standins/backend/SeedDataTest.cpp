@@ -48,6 +48,7 @@ TEST_F(SeedDataTest, AFreshDatabaseGetsContentForEveryScreen) {
     EXPECT_EQ(Get("GetGoodsInfo").body["msg"].size(), 6u);
     EXPECT_EQ(Get("GetMessageInfo").body["msg"].size(), 3u);
     EXPECT_EQ(Get("ClassGetArticlesInfo").body["msg"].size(), 3u);
+    EXPECT_EQ(Get("Game/TamsuGetNotice").body["msg"][0]["content"], "红包雨每分钟一轮，快去抢红包吧！");
     // A picture of the seed is served.
     const std::string banner = Get("GetBannerInfo").body["msg"][0]["textureurl"];
     const auto photo = client().Get(banner.substr(banner.find("/PelmarSports/")));

@@ -5,6 +5,7 @@
 #include <sys/time.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,10 +72,12 @@ private:
 
 class PartnerServerTest : public ::testing::Test {
 protected:
-    void Start(int bots) {
+    void Start(int bots, const std::function<void(partnerserver::PartnerOptions&)>& change = {}) {
         partnerserver::PartnerOptions options;
         options.port = 0;
         options.bots = bots;
+        if (change)
+            change(options);
         server = std::make_unique<partnerserver::PartnerServer>(std::move(options));
         ASSERT_TRUE(server->Start());
     }
@@ -206,6 +209,120 @@ TEST_F(PartnerServerTest, AResetDropsTheConnectionAbruptly) {
     EXPECT_TRUE(server->Reset(id));
     EXPECT_FALSE(server->Reset(999));
     EXPECT_FALSE(a->Next().has_value());
+}
+
+TEST_F(PartnerServerTest, AChatLineReachesEveryoneItsSenderIncludedAndTheNoticeFollowsEachJoin) {
+    Start(0, [](partnerserver::PartnerOptions& options) {
+        options.notice = "今晚八点红包雨";
+        options.noticeDelay = 0.3f;
+    });
+    std::int32_t idA = 0;
+    std::int32_t idB = 0;
+    auto a = Connected(idA);
+    a->Join(101, "甲", 12);
+    auto b = Connected(idB);
+    b->Join(102, "乙", 21);
+    for (Peer* peer : {a.get(), b.get()}) {
+        const auto notice = peer->NextOf<received::Notice>();
+        ASSERT_TRUE(notice.has_value());
+        EXPECT_EQ(notice->text, "今晚八点红包雨");
+    }
+    ASSERT_TRUE(b->Send(PartnerRequests::Message("乙", "[FF0000]大家好")));
+    for (Peer* peer : {a.get(), b.get()}) {
+        const auto line = peer->NextOf<received::Message>();
+        ASSERT_TRUE(line.has_value());
+        EXPECT_EQ(line->line.username, "乙");
+        EXPECT_EQ(line->line.message, "[FF0000]大家好");
+    }
+}
+
+// Two users in a world whose batches of three packets last a second.
+class PartnerPacketServerTest : public PartnerServerTest {
+protected:
+    void SetUp() override {
+        Start(0, [](partnerserver::PartnerOptions& options) {
+            options.packets.interval = 1;
+            options.packets.packets = 3;
+        });
+        a = Connected(idA);
+        a->Join(101, "甲", 12);
+        b = Connected(idB);
+        b->Join(102, "乙", 21);
+    }
+
+    std::int32_t idA = 0;
+    std::int32_t idB = 0;
+    std::unique_ptr<Peer> a;
+    std::unique_ptr<Peer> b;
+};
+
+TEST_F(PartnerPacketServerTest, TheFirstOfTwoGrabsWinsForEveryoneTheOtherIsRefused) {
+    const auto batch = a->NextOf<received::RedPacketsInfo>();
+    ASSERT_TRUE(batch.has_value());
+    ASSERT_EQ(batch->packets.size(), 3u);
+    const partner::RedPacket& packet = batch->packets[1];
+    EXPECT_GE(packet.money, 0.01f);
+    EXPECT_LE(packet.money, 5.0f);
+    EXPECT_GE(packet.type, 1);
+    EXPECT_LE(packet.type, 3);
+    ASSERT_TRUE(b->NextOf<received::RedPacketsInfo>().has_value());
+    ASSERT_TRUE(a->Send(PartnerRequests::GrabRedPacket(packet.id, packet.index)));
+    ASSERT_TRUE(b->Send(PartnerRequests::GrabRedPacket(packet.id, packet.index)));
+    // Each sees the one winner; the loser also gets the refusal.
+    std::optional<std::int32_t> winner;
+    for (Peer* peer : {a.get(), b.get()}) {
+        const auto won = peer->NextOf<received::GrabSuccess>();
+        ASSERT_TRUE(won.has_value());
+        EXPECT_EQ(won->index, packet.index);
+        if (winner) {
+            EXPECT_EQ(won->playerId, *winner);
+        }
+        winner = won->playerId;
+    }
+    Peer& loser = *winner == idA ? *b : *a;
+    const auto refusal = loser.NextOf<received::Logged>();
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->code, 1010);
+}
+
+TEST_F(PartnerPacketServerTest, ABatchEndsWithTimeUpAndARequestGetsTheCurrentBatch) {
+    const auto first = a->NextOf<received::RedPacketsInfo>();
+    ASSERT_TRUE(first.has_value());
+    ASSERT_FALSE(first->packets.empty());
+    EXPECT_EQ(first->countdown, 1);
+    ASSERT_TRUE(a->NextOf<received::TimeUp>(200).has_value());
+    const auto next = a->NextOf<received::RedPacketsInfo>();
+    ASSERT_TRUE(next.has_value());
+    EXPECT_EQ(next->packets.front().id, first->packets.front().id + 1);
+    ASSERT_TRUE(a->Send(PartnerRequests::GrabRedPacket(next->packets.front().id, 0)));
+    ASSERT_TRUE(a->NextOf<received::GrabSuccess>().has_value());
+    ASSERT_TRUE(a->Send(PartnerRequests::RedPacketsInfo()));
+    const auto current = a->NextOf<received::RedPacketsInfo>();
+    ASSERT_TRUE(current.has_value());
+    EXPECT_EQ(current->packets.front().id, next->packets.front().id);
+    EXPECT_EQ(current->packets.front().isgrab, 1);
+}
+
+TEST(PartnerCommandLineTest, ReadsTheNoticeAndTheRedPacketOptions) {
+    std::string error;
+    const auto command = partnerserver::ParsePartnerCommandLine(
+        {"--notice", "欢迎", "--notice-delay", "2.5", "--packet-interval", "30", "--packets", "8"}, error);
+    ASSERT_TRUE(command.has_value()) << error;
+    EXPECT_EQ(command->options.notice, "欢迎");
+    EXPECT_EQ(command->options.noticeDelay, 2.5f);
+    EXPECT_EQ(command->options.packets.interval, 30);
+    EXPECT_EQ(command->options.packets.packets, 8);
+    const auto defaults = partnerserver::ParsePartnerCommandLine({}, error);
+    EXPECT_EQ(defaults->options.noticeDelay, 10);
+    EXPECT_EQ(defaults->options.packets.interval, 60);
+    EXPECT_EQ(defaults->options.packets.packets, 5);
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--packets", "0"},
+                                                {"--packets", "101"},
+                                                {"--packet-interval", "0.5"},
+                                                {"--notice-delay", "-1"},
+                                                {"--notice", std::string(16384, 'a')},
+                                                {"--notice"}})
+        EXPECT_FALSE(partnerserver::ParsePartnerCommandLine(bad, error).has_value()) << bad[0];
 }
 
 TEST(PartnerCommandLineTest, ReadsPortAndBotsAndRefusesNonsense) {

@@ -326,6 +326,7 @@ TEST_F(PartnerWorldTest, ANameTagWithoutANameIsEmptyAndFacesTheCamera) {
 
 TEST_F(PartnerClientTest, TouchingARedPacketAsksForItAndShowsTheEffectFor3s) {
     PlacedWorld();
+    TamsuGlobal::redPacketList.resize(3);  // the packet's record is in play
     engine::GameObject& avatar = *GameControl::Instance->PlayerObj;
     engine::GameObject& packet = engine::GameObject::Create("Packet");
     packet.SetTag("hongbao");

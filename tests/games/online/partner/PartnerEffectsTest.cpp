@@ -8,6 +8,8 @@
 namespace partner::testing {
 namespace {
 
+constexpr float kOneFrame = 1.0f / 60.0f + 1e-4f;
+
 WireBytes Packet(std::int32_t id, std::int32_t index, std::int32_t cents) {
     return WireBytes().I32(id).I32(index).I32(cents).I32(0).I16(0).I32(1);
 }
@@ -80,21 +82,23 @@ const std::vector<EffectCase> kCases{
     {"a 1007 with the batch id seen refreshes the records without a spawn",
      {Batch(125, {Packet(70, 0, 150), Packet(71, 1, 20)})},
      [](PartnerClientTest& test) {
-         EXPECT_TRUE(Ui().chanshenghongbao);
-         EXPECT_EQ(Ui().id, 70);
-         EXPECT_FLOAT_EQ(Ui().daojishi, 125);
-         Ui().chanshenghongbao = false;
-         test.Deliver(Batch(100, {WireBytes().I32(70).I32(0).I32(150).I32(0).I16(1).I32(1)}));
+         // The overlay spawned the batch in the frame that applied it, and counts down from there.
          EXPECT_FALSE(Ui().chanshenghongbao);
+         EXPECT_EQ(Ui().hongbaoPar->transform().childCount(), 2);
+         EXPECT_EQ(Ui().id, 70);
+         EXPECT_NEAR(Ui().daojishi, 125, kOneFrame);
+         engine::Transform* first = Ui().hongbaoPar->transform().GetChild(0);
+         test.Deliver(Batch(100, {WireBytes().I32(70).I32(0).I32(150).I32(0).I16(1).I32(1)}));
+         EXPECT_EQ(Ui().hongbaoPar->transform().GetChild(0), first);
          ASSERT_EQ(TamsuGlobal::redPacketList.size(), 1u);
          EXPECT_EQ(TamsuGlobal::redPacketList[0].isgrab, 1);
-         EXPECT_FLOAT_EQ(Ui().daojishi, 100);
+         EXPECT_NEAR(Ui().daojishi, 100, kOneFrame);
      }},
     {"a 1007 of no packets sets the countdown and empties the batch",
      {Batch(125, {Packet(70, 0, 150)}), Batch(30, {})},
      [](PartnerClientTest&) {
          EXPECT_TRUE(TamsuGlobal::redPacketList.empty());
-         EXPECT_FLOAT_EQ(Ui().daojishi, 30);
+         EXPECT_NEAR(Ui().daojishi, 30, kOneFrame);
      }},
     {"a 1009 for the user marks the packet, raises the total and names the winner",
      {Batch(60, {Packet(70, 0, 150), Packet(71, 1, 20)}), Grab(1, PartnerClientTest::kOwnPlayer, u"小明")},
@@ -105,7 +109,9 @@ const std::vector<EffectCase> kCases{
          ASSERT_EQ(TamsuGlobal::hongbaolist.size(), 1u);
          EXPECT_EQ(TamsuGlobal::hongbaolist[0].username, "小明");
          EXPECT_FLOAT_EQ(TamsuGlobal::hongbaolist[0].hongbaojine, 0.2f);
-         EXPECT_TRUE(PlayerControler::s_instance->huodehongbao);
+         // The overlay took the avatar's flag and redraws the winners shortly.
+         EXPECT_FALSE(PlayerControler::s_instance->huodehongbao);
+         EXPECT_TRUE(Ui().IsInvoking("ShowHongBao"));
      }},
     {"a 1009 for another player leaves the total",
      {Batch(60, {Packet(70, 0, 150)}), Grab(0, 5, u"小红")},
@@ -122,6 +128,7 @@ const std::vector<EffectCase> kCases{
          EXPECT_TRUE(TamsuGlobal::hongbaolist.empty());
          EXPECT_FLOAT_EQ(Ui().wodehongbaonum, 0);
          EXPECT_FALSE(PlayerControler::s_instance->huodehongbao);
+         EXPECT_FALSE(Ui().IsInvoking("ShowHongBao"));
      }},
     {"a sixth chat line pushes out the oldest",
      {Chat(u"a", u"1"), Chat(u"b", u"2"), Chat(u"c", u"3"), Chat(u"d", u"4"), Chat(u"e", u"5"),
@@ -130,7 +137,8 @@ const std::vector<EffectCase> kCases{
          ASSERT_EQ(TamsuGlobal::umlist.size(), 5u);
          EXPECT_EQ(TamsuGlobal::umlist.front().username, "b");
          EXPECT_EQ(TamsuGlobal::umlist.back().message, "6");
-         EXPECT_TRUE(Ui().getMessage);
+         EXPECT_FALSE(Ui().getMessage);  // taken by the overlay, which redraws the lines shortly
+         EXPECT_TRUE(Ui().IsInvoking("ShowLiaoTian"));
      }},
     {"a sixth winner pushes out the oldest",
      {Batch(60, {Packet(1, 0, 100), Packet(2, 1, 200), Packet(3, 2, 300), Packet(4, 3, 400),

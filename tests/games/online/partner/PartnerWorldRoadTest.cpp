@@ -16,13 +16,20 @@
 #include "device/KelvoGlobal.h"
 #include "engine/core/Input.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Screen.h"
+#include "engine/text/NumberFormat.h"
+#include "engine/ui/UIInput.h"
+#include "engine/ui/UILabel.h"
+#include "games/online/partner/AudioController.h"
 #include "games/online/partner/Client.h"
 #include "games/online/partner/GameControl.h"
 #include "games/online/partner/GameUIControl.h"
+#include "games/online/partner/Hongbao.h"
 #include "games/online/partner/NetPlayerControl.h"
 #include "games/online/partner/PartnerRequests.h"
 #include "games/online/partner/PartnerScenes.h"
 #include "games/online/partner/PlayerControler.h"
+#include "games/online/partner/SpecialEfficiencyControl.h"
 #include "games/online/partner/TamsuGlobal.h"
 #include "net/TcpSocket.h"
 #include "standins/gameservers/partner/PartnerServer.h"
@@ -37,10 +44,12 @@ using standins::SimMachineKind;
 
 class PartnerWorldRoadTest : public engine::testing::StandinAppTest {
 protected:
-    void StartServer() {
+    void StartServer(const std::function<void(partnerserver::PartnerOptions&)>& change = {}) {
         partnerserver::PartnerOptions options;
         options.port = 0;
         options.bots = 2;  // a cyclist and a boat
+        if (change)
+            change(options);
         options.log = [this](const std::string& line) {
             std::lock_guard lock(serverLogMutex);
             serverLog.push_back(line);
@@ -106,6 +115,8 @@ protected:
     // Placed where the server said, and the two simulated users shown, the cyclist as a cyclist.
     void MeetTheSimulatedUsers(int ownType) {
         ASSERT_TRUE(StepUntil([] { return GameControl::Instance && GameControl::Instance->initPlayer; }));
+        // The overlay is laid out for a landscape screen.
+        EXPECT_EQ(engine::Screen::orientation(), engine::ScreenOrientation::LandscapeLeft);
         GameControl& control = *GameControl::Instance.get();
         EXPECT_EQ(TamsuGlobal::startPoint, 0);  // the first start point the server hands out
         EXPECT_EQ(control.PlayerObj.get(), control.PlayerObjs[static_cast<std::size_t>(ownType)].get());
@@ -154,16 +165,17 @@ protected:
     // The server drops the connection abruptly: the client connects anew, sends its record once
     // on the new connection, and the avatars are made again.
     void SurviveAReset() {
-        const std::vector<engine::GameObject*> before = RemoteAvatars();
+        // Held by reference: a new avatar may take the place in memory of a removed one.
+        std::vector<engine::Ref<engine::GameObject>> before;
+        for (engine::GameObject* avatar : RemoteAvatars()) before.emplace_back(avatar);
         const std::size_t joined = ServerLines("joined");
         ASSERT_TRUE(server->Reset(TamsuGlobal::playerid));
         // Connecting again may take the client's retry period (5 s) and more on a loaded machine.
         ASSERT_TRUE(StepUntil(
             [&] {
-                const auto now = RemoteAvatars();
-                return now.size() == 2 && std::none_of(now.begin(), now.end(), [&](engine::GameObject* a) {
-                           return std::find(before.begin(), before.end(), a) != before.end();
-                       });
+                return RemoteAvatars().size() == 2 &&
+                       std::none_of(before.begin(), before.end(),
+                                    [](const auto& old) { return old.get() != nullptr; });
             },
             30s));
         StepFrames(30);
@@ -221,6 +233,95 @@ TEST_F(PartnerWorldRoadTest, ASkierMeetsTheSimulatedUsersTumblesSurvivesAResetAn
     EXPECT_EQ(KelvoGlobal::playerStatistics.Distance, distance);
     EXPECT_TRUE(GameControl::Instance->OtherLogin->activeSelf());
 
+    LeaveWithEscape();
+}
+
+std::vector<engine::GameObject*> ShownPackets() {
+    std::vector<engine::GameObject*> shown;
+    for (engine::Transform* child : GameUIControl::s_instance->hongbaoPar->transform().children())
+        if (child->gameObject().activeInHierarchy())
+            shown.push_back(&child->gameObject());
+    return shown;
+}
+
+bool AnyWinnerLine(const std::string& part) {
+    for (const TamsuGlobal::HongBaoHuoDe& line : TamsuGlobal::hongbaolist)
+        if (line.username.find(part) != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST_F(PartnerWorldRoadTest, AUserReadsTheNoticesChatsAndCatchesRedPacketsAmongTheSimulatedUsers) {
+    StartServer([](partnerserver::PartnerOptions& options) {
+        options.notice = "服务器公告：红包雨开始";
+        options.noticeDelay = 1;
+        options.packets.interval = 8;
+        options.packets.packets = 4;
+        options.botGrabPeriod = 2;
+        options.botChatPeriod = 1.5f;
+    });
+    Seed();
+    const Account account = RegisterUser("13800000037", "[FF0000]骑手");
+    StartWithLogin(account);
+    BindMachine(SimMachineKind::Bicycle, "KelvoYN_PT0001");
+    EnterWorld();
+    GameUIControl& ui = *GameUIControl::s_instance.get();
+
+    // The back end's notice first, then the server's.
+    ASSERT_TRUE(StepUntil([&] { return ui.noticeLabel->text() == "红包雨每分钟一轮，快去抢红包吧！"; }));
+    ASSERT_TRUE(StepUntil([&] { return ui.noticeLabel->text() == "服务器公告：红包雨开始"; }));
+
+    // A chat line comes back from the server and is drawn with the name's mark-up shown as text;
+    // a second line within 10 s stays in the input.
+    ui.fasongkuangin->SetValue("大家好");
+    ui.Fasongxinxi();
+    ui.fasongkuangin->SetValue("再来一句");
+    ui.Fasongxinxi();
+    EXPECT_EQ(ui.fasongkuangin->value(), "再来一句");
+    const std::string mine = GameUIControl::ChatLineText("[FF0000]骑手", "大家好");
+    ASSERT_TRUE(StepUntil([&] {
+        for (engine::Transform* line : ui.zuo->transform().children())
+            if (line->gameObject().GetComponent<engine::UILabel>()->text() == mine)
+                return true;
+        return false;
+    }));
+    // A simulated user talks too.
+    ASSERT_TRUE(StepUntil([] {
+        return std::any_of(TamsuGlobal::umlist.begin(), TamsuGlobal::umlist.end(),
+                           [](const auto& line) { return line.username != "[FF0000]骑手"; });
+    }));
+
+    // The next batch comes out with the start sound and the effect, and its packets show.
+    const std::int32_t before = ui.id;
+    ASSERT_TRUE(StepUntil([&] { return ui.id != before; }, 15s));
+    EXPECT_TRUE(SpecialEfficiencyControl::Instance->hbcxObj->activeSelf());
+    EXPECT_TRUE(ui.hongbaoObj->activeSelf());
+    EXPECT_NE(AudioController::Instance->transform().Find("HongBaoStart"), nullptr);
+    ASSERT_TRUE(StepUntil([] { return !ShownPackets().empty(); }));
+    // The user's avatar touches one and wins it.
+    engine::GameObject& packet = *ShownPackets().front();
+    const std::int32_t index = packet.GetComponent<hongbao>()->index;
+    const float money = TamsuGlobal::redPacketList.at(static_cast<std::size_t>(index)).money;
+    GameControl::Instance->PlayerObj->transform().SetPosition(packet.transform().position());
+    ASSERT_TRUE(StepUntil([&] { return ui.wodehongbaonum > 0; }));
+    EXPECT_TRUE(AnyWinnerLine("[FF0000]骑手"));
+    StepSeconds(0.3f);
+    // Packets may share a point: the total holds this one's money at least.
+    EXPECT_GE(ui.wodehongbaonum, money - 1e-4f);
+    EXPECT_EQ(ui.wodehongbao->text(), engine::text::Fixed(ui.wodehongbaonum, 2));
+    ASSERT_GT(ui.hongbaohuode->transform().childCount(), 0);
+    // A simulated user wins another.
+    ASSERT_TRUE(StepUntil([] { return AnyWinnerLine("1"); }));
+    // The batch runs out: 1011 takes what is left, and the next batch follows.
+    const std::int32_t batch = ui.id;
+    ASSERT_TRUE(StepUntil([&] { return ui.id != batch; }, 15s));
+    EXPECT_TRUE(log().Contains("EPT_REDPACKETSTIMEUP"));
+
+    plugin->bicycle().SetWheelSpeed(8);  // rides on, so that there is a workout to save
+    // The link lost and made again: the packets show again with the batch the server sends.
+    ASSERT_TRUE(server->Reset(TamsuGlobal::playerid));
+    ASSERT_TRUE(StepUntil([] { return Client::Instance->connected() && !ShownPackets().empty(); }));
+    StepSeconds(2);
     LeaveWithEscape();
 }
 
