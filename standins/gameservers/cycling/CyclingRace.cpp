@@ -20,10 +20,43 @@ bool Placed(const Member& member) {
     return member.race.position != engine::Vector3::zero();
 }
 
+bool Simulated(const Member& member) {
+    return member.connection == 0;
+}
+
+bool Done(const Member& member) {
+    return member.status == status::kFinished || member.race.sentGameOver;
+}
+
+constexpr float kKmhPerMetrePerSecond = 3.6f;
+// A simulated rider leaves its grid place for the centre line over its first metres.
+constexpr float kGridBlendMetres = 20;
+constexpr float kCaloriesPerKm = 25;
+// The riders' animation ids 1 to 6 step every 6 km/h.
+constexpr float kKmhPerAnimation = 6;
+constexpr std::int32_t kFastestAnimation = 6;
+
+std::int32_t RidingAnimation(float kmh) {
+    return std::min(kFastestAnimation, static_cast<std::int32_t>(std::ceil(kmh / kKmhPerAnimation)));
+}
+
+// Where a simulated rider is `metres` from the start: off its grid place onto the centre line.
+request::RiderReport RiderAt(const Course& course, const Member& rider, float metres) {
+    const CoursePose& grid = course.GridPlace(rider.seat);
+    const CoursePose onLine = course.At(metres);
+    const float offGrid = std::max(0.0f, 1 - metres / kGridBlendMetres);
+    request::RiderReport report;
+    report.position = onLine.position + (grid.position - course.At(0).position) * offGrid;
+    report.rotation = metres > 0 ? onLine.rotation : grid.rotation;
+    report.distance = metres / 1000;
+    report.calories = report.distance * kCaloriesPerKm;
+    return report;
+}
+
 }  // namespace
 
 CyclingRace::CyclingRace(const std::map<int, Session>& sessions, gameservers::ServerLog log)
-    : sessions_(sessions), log_(std::move(log)) {}
+    : sessions_(sessions), log_(std::move(log)), courses_(CyclingCourses::Compiled(log_)) {}
 
 void CyclingRace::Log(const std::string& line) const {
     if (log_)
@@ -46,6 +79,7 @@ void CyclingRace::Start(Room& room, Clock::time_point now) const {
     for (Member& member : room.members) {
         member.status = status::kStarted;
         member.race = RiderState{};
+        member.nextReport = now;
     }
 }
 
@@ -65,7 +99,12 @@ void CyclingRace::Report(Room& room, Member& member, const request::GameData& me
         Log("user " + std::to_string(member.userid) + " reported a number that is not finite; ignored");
         return;
     }
-    Take(member, message, RaceSeconds(room, now));
+    Relay(room, member, message, RaceSeconds(room, now), now, out);
+}
+
+void CyclingRace::Relay(Room& room, Member& member, const request::RiderReport& report, float raceSeconds,
+                        Clock::time_point now, gameservers::Outbox& out) const {
+    Take(member, report, raceSeconds);
     if (!room.race->runningFrom && AllPlaced(room))
         StartClock(room, now);
     ToMembers(room, reply::GameData(member), out);
@@ -77,7 +116,12 @@ void CyclingRace::Finish(Room& room, Member& member, const request::GameOver2& m
         Log("user " + std::to_string(member.userid) + " finished with a number that is not finite; ignored");
         return;
     }
-    Take(member, message, RaceSeconds(room, now));
+    FinishAt(room, member, message, RaceSeconds(room, now), now, out);
+}
+
+void CyclingRace::FinishAt(Room& room, Member& member, const request::RiderReport& report, float raceSeconds,
+                           Clock::time_point now, gameservers::Outbox& out) const {
+    Take(member, report, raceSeconds);
     member.status = status::kFinished;
     Log("user " + std::to_string(member.userid) + " finished in room " + std::to_string(room.id));
     ToMembers(room, reply::GameOver2(member), out);
@@ -111,11 +155,51 @@ void CyclingRace::Tick(Room& room, Clock::time_point now, gameservers::Outbox& o
     RaceClock& race = *room.race;
     if (!race.runningFrom && now >= race.startDeadline)
         StartClock(room, now);
+    RideSimulated(room, now, out);
+    if (!room.race)
+        return;  // a simulated rider's end ended the race
     if (race.runningFrom && now >= race.nextGameTime) {
         ToMembers(room, reply::GameTime(RaceSeconds(room, now)), out);
         while (race.nextGameTime <= now) race.nextGameTime += kGameTimeEvery;
     }
     EndWhenOver(room, now, out);
+}
+
+void CyclingRace::RideSimulated(Room& room, Clock::time_point now, gameservers::Outbox& out) const {
+    for (Member& rider : room.members) {
+        if (!Simulated(rider) || Done(rider) || now < rider.nextReport)
+            continue;
+        if (room.race->runningFrom) {
+            rider.nextReport = now + kReportEvery;
+            Ride(room, rider, now, out);
+        } else if (!Placed(rider)) {
+            Relay(room, rider, RiderAt(courses_.Of(room.sceneid), rider, 0), 0, now, out);
+        }
+        if (!room.race)
+            return;
+    }
+}
+
+void CyclingRace::Ride(Room& room, Member& rider, Clock::time_point now, gameservers::Outbox& out) const {
+    const float pace = rider.paceKmh / kKmhPerMetrePerSecond;  // metres a second
+    float ridden = RiddenSeconds(room, now);
+    // A rider's end comes at the moment its pace takes it to the target, whenever the tick runs.
+    const float end = room.mode == kTimeMode ? static_cast<float>(room.target) : room.target * 1000.0f / pace;
+    const bool ends = ridden >= end;
+    if (ends)
+        ridden = end;
+    const float raceSeconds = ridden + Seconds(kCountdown).count();
+    request::RiderReport report = RiderAt(courses_.Of(room.sceneid), rider, pace * ridden);
+    if (ridden > 0 && !ends)
+        report.animation = RidingAnimation(rider.paceKmh);
+    if (!ends) {
+        Relay(room, rider, report, raceSeconds, now, out);
+    } else if (room.mode == kTimeMode) {
+        Relay(room, rider, report, raceSeconds, now, out);
+        GameOver(room, rider, request::GameOver{ridden}, now, out);
+    } else {
+        FinishAt(room, rider, report, raceSeconds, now, out);
+    }
 }
 
 void CyclingRace::StartClock(Room& room, Clock::time_point now) const {
@@ -156,6 +240,8 @@ void CyclingRace::EndWhenOver(Room& room, Clock::time_point now, gameservers::Ou
     room.race.reset();
     room.racing = false;
     for (Member& member : room.members) member.status = status::kInRoom;
+    if (!room.standing && std::any_of(room.members.begin(), room.members.end(), Simulated))
+        room.ridersLeaveAt = now + kRidersLeaveAfter;
 }
 
 void CyclingRace::ToMembers(const Room& room, const net::Bytes& message, gameservers::Outbox& out) const {

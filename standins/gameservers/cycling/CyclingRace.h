@@ -8,6 +8,9 @@
 // - a time race ends once every racer has sent its end (1012), and at the latest 3 s after the
 //   first one or 3 s after the riders' clocks passed the target; a distance race ends once every
 //   member has finished or left; then the room waits again.
+// Simulated riders take their grid places, report every 0.1 s along their course's centre line at
+// their paces from the end of the riders' 3-2-1, finish (10121 at a distance target, 1012 at a
+// time target) and leave a person's room 10 s after the end.
 // The riders' clocks run 4 s behind the server's race time: they take it off every race time they
 // receive, as their 3-2-1 starts with the server's clock.
 //
@@ -18,6 +21,7 @@
 
 #include "standins/gameservers/common/RoomModel.h"
 #include "standins/gameservers/common/ServerLog.h"
+#include "standins/gameservers/cycling/CyclingCourses.h"
 #include "standins/gameservers/cycling/CyclingState.h"
 #include "standins/gameservers/cycling/CyclingWire.h"
 
@@ -29,6 +33,8 @@ public:
     static constexpr auto kCountdown = std::chrono::seconds(4);
     static constexpr auto kGameTimeEvery = std::chrono::seconds(5);
     static constexpr auto kTimeRaceGrace = std::chrono::seconds(3);
+    static constexpr auto kReportEvery = std::chrono::milliseconds(100);
+    static constexpr auto kRidersLeaveAfter = std::chrono::seconds(10);
 
     CyclingRace(const std::map<int, Session>& sessions, gameservers::ServerLog log);
 
@@ -43,7 +49,8 @@ public:
     [[nodiscard]] net::Bytes StartData(const Room& room, Clock::time_point now) const;
     // After a member left: the race may be over.
     void Left(Room& room, Clock::time_point now, gameservers::Outbox& out) const;
-    // The start deadline, the race time every 5 s and the time race's latest end.
+    // The start deadline, the simulated riders, the race time every 5 s and the time race's
+    // latest end.
     void Tick(Room& room, Clock::time_point now, gameservers::Outbox& out) const;
 
     // The server's race time (0 before the clock runs) and the riders' (never below 0).
@@ -51,7 +58,13 @@ public:
     [[nodiscard]] static float RiddenSeconds(const Room& room, Clock::time_point now);
 
 private:
+    void Relay(Room& room, Member& member, const request::RiderReport& report, float raceSeconds,
+               Clock::time_point now, gameservers::Outbox& out) const;
+    void FinishAt(Room& room, Member& member, const request::RiderReport& report, float raceSeconds,
+                  Clock::time_point now, gameservers::Outbox& out) const;
     void Take(Member& member, const request::RiderReport& report, float raceSeconds) const;
+    void RideSimulated(Room& room, Clock::time_point now, gameservers::Outbox& out) const;
+    void Ride(Room& room, Member& rider, Clock::time_point now, gameservers::Outbox& out) const;
     void StartClock(Room& room, Clock::time_point now) const;
     [[nodiscard]] static bool AllPlaced(const Room& room);
     [[nodiscard]] static bool Over(const Room& room, Clock::time_point now);
@@ -61,6 +74,7 @@ private:
 
     const std::map<int, Session>& sessions_;
     const gameservers::ServerLog log_;
+    const CyclingCourses courses_;
 };
 
 }  // namespace cyclingserver

@@ -27,6 +27,8 @@ constexpr std::array<StandingRoom, 6> kStandingRooms{{
     {"十公里挑战", kDistanceMode, 10, 1},
     {"半小时耐力", kTimeMode, 1800, 2},
 }};
+// The simulated riders' paces apart from the set one, in km/h, given out in a room's seat order.
+constexpr std::array<float, 8> kPaceSteps{0, 1, -1, 2, -2, 3, -3, 4};
 // The first standing room is full, the next two race.
 constexpr int kFullRooms = 1;
 constexpr int kRacingRooms = 2;
@@ -36,7 +38,8 @@ constexpr int kWaitingRoomRiders = 2;
 }  // namespace
 
 CyclingRooms::CyclingRooms(Simulation simulation, gameservers::ServerLog log)
-    : simulation_{std::clamp(simulation.bots, 0, kMaxSeats - 1), std::max(simulation.rooms, 0)},
+    : simulation_{std::clamp(simulation.bots, 0, kMaxSeats - 1), std::max(simulation.rooms, 0),
+                  std::max(simulation.botSpeedKmh, kSlowestBotKmh)},
       log_(std::move(log)) {
     AddSimulatedRooms(simulation_.rooms);
 }
@@ -79,6 +82,8 @@ Outbox CyclingRooms::Tick(Clock::time_point now) {
         if (!room.racing && room.hostStartsAt && now >= *room.hostStartsAt)
             Start(room, now, out);
         race_.Tick(room, now, out);
+        if (room.ridersLeaveAt && now >= *room.ridersLeaveAt)
+            SimulatedRidersLeave(room, out);
     }
     return out;
 }
@@ -143,7 +148,7 @@ void CyclingRooms::On(Turn& turn, const request::CreateRoom& message) {
     room.maxPeople = message.maxpeople;
     gameservers::Seat(room.members, PersonIn(turn.session, 0));
     const int bots = std::min(simulation_.bots, room.maxPeople - 1);
-    for (int i = 0; i < bots; ++i) gameservers::Seat(room.members, SimulatedRider(i + 1));
+    for (int i = 0; i < bots; ++i) gameservers::Seat(room.members, SimulatedRider(i + 1, i));
     turn.session.roomid = room.id;
     Log("user " + std::to_string(turn.session.userid) + " made room " + std::to_string(room.id));
     rooms_.push_back(std::move(room));
@@ -277,9 +282,7 @@ void CyclingRooms::Leave(Session& session, const net::Bytes& notice, Clock::time
     ToMembers(*room, notice, out);
     const int id = session.connection->id();
     std::erase_if(room->members, [id](const Member& m) { return m.connection == id; });
-    // The seats close up: the next member becomes the host, and a newcomer sits after everyone.
-    for (std::size_t seat = 0; seat < room->members.size(); ++seat)
-        room->members[seat].seat = static_cast<std::int32_t>(seat);
+    CloseUpSeats(*room);
     Log("user " + std::to_string(session.userid) + " left room " + std::to_string(room->id));
     if (HasPeople(*room)) {
         race_.Left(*room, now, out);
@@ -296,6 +299,24 @@ void CyclingRooms::Leave(Session& session, const net::Bytes& notice, Clock::time
     const std::int32_t closed = room->id;
     Log("room " + std::to_string(closed) + " closed");
     std::erase_if(rooms_, [closed](const Room& r) { return r.id == closed; });
+}
+
+void CyclingRooms::CloseUpSeats(Room& room) {
+    // The next member becomes the host, and a newcomer sits after everyone.
+    for (std::size_t seat = 0; seat < room.members.size(); ++seat)
+        room.members[seat].seat = static_cast<std::int32_t>(seat);
+}
+
+void CyclingRooms::SimulatedRidersLeave(Room& room, Outbox& out) {
+    room.ridersLeaveAt.reset();
+    if (room.race)
+        return;  // they race again
+    for (const Member& member : room.members)
+        if (member.connection == 0)
+            ToMembers(room, reply::OutRoom(code::kOutRoomSuccess, member.userid), out);
+    std::erase_if(room.members, [](const Member& m) { return m.connection == 0; });
+    CloseUpSeats(room);
+    Log("the simulated riders left room " + std::to_string(room.id));
 }
 
 void CyclingRooms::Start(Room& room, Clock::time_point now, Outbox& out) {
@@ -315,8 +336,11 @@ Member CyclingRooms::PersonIn(const Session& session, std::int32_t seat) {
     return person;
 }
 
-Member CyclingRooms::SimulatedRider(std::int32_t seat) {
+Member CyclingRooms::SimulatedRider(std::int32_t seat, int order) {
     Member rider;
+    rider.paceKmh =
+        std::max(kSlowestBotKmh,
+                 simulation_.botSpeedKmh + kPaceSteps[static_cast<std::size_t>(order) % kPaceSteps.size()]);
     rider.userid = nextSimulatedId_++;
     rider.username = kRiderNames[nextName_++ % kRiderNames.size()];
     rider.seat = seat;
@@ -336,7 +360,7 @@ void CyclingRooms::AddSimulatedRooms(int count) {
         room.standing = true;
         room.racing = i >= kFullRooms && i < kFullRooms + kRacingRooms;
         const int riders = i < kFullRooms ? kMaxSeats : kWaitingRoomRiders;
-        for (int seat = 0; seat < riders; ++seat) gameservers::Seat(room.members, SimulatedRider(seat));
+        for (int seat = 0; seat < riders; ++seat) gameservers::Seat(room.members, SimulatedRider(seat, seat));
         if (room.racing)
             for (Member& member : room.members) member.status = status::kStarted;
         rooms_.push_back(std::move(room));

@@ -5,7 +5,8 @@
 // and the race (CyclingRace).
 // Simulated riders give one person rivals: `bots` of them join every room a person makes, and `rooms` rooms
 // of simulated hosts stay on the list (the first full, the next two racing); a simulated host starts its room
-// some time after a person joined it. A member whose connection ends leaves its room.
+// some time after a person joined it; the riders of a person's room leave it some time after its
+// race. A member whose connection ends leaves its room.
 //
 // Not thread-safe: the server calls it under one lock, and sends what it returns.
 
@@ -28,8 +29,9 @@ namespace cyclingserver {
 using gameservers::Outbox;
 
 struct Simulation {
-    int bots = 0;   // simulated riders joining every room a person makes (at most 7)
-    int rooms = 0;  // rooms of simulated hosts kept on the list
+    int bots = 0;            // simulated riders joining every room a person makes (at most 7)
+    int rooms = 0;           // rooms of simulated hosts kept on the list
+    float botSpeedKmh = 20;  // the simulated riders' pace, each a little apart from it
 };
 
 class CyclingRooms {
@@ -39,6 +41,7 @@ public:
     static constexpr std::int32_t kScenes = 3;
     static constexpr std::int32_t kFirstSimulatedId = 900001;
     static constexpr auto kHostStartDelay = std::chrono::seconds(10);
+    static constexpr float kSlowestBotKmh = 1;
 
     CyclingRooms(Simulation simulation, gameservers::ServerLog log);
 
@@ -80,10 +83,13 @@ private:
     [[nodiscard]] Member* RacerOf(const Session& session);
     // The session leaves its room; `notice` tells the members (10051 or 1001 with the user's id).
     void Leave(Session& session, const net::Bytes& notice, Clock::time_point now, Outbox& out);
+    static void CloseUpSeats(Room& room);
+    void SimulatedRidersLeave(Room& room, Outbox& out);
     void Start(Room& room, Clock::time_point now, Outbox& out);
     [[nodiscard]] static bool HasPeople(const Room& room);
     [[nodiscard]] static Member PersonIn(const Session& session, std::int32_t seat);
-    [[nodiscard]] Member SimulatedRider(std::int32_t seat);
+    // The `order`-th simulated rider of a room, in that seat.
+    [[nodiscard]] Member SimulatedRider(std::int32_t seat, int order);
     void AddSimulatedRooms(int count);
     void ToMembers(const Room& room, const net::Bytes& message, Outbox& out) const;
     static void Reply(Turn& turn, net::Bytes message);
