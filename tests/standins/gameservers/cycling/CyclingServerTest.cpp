@@ -222,19 +222,37 @@ TEST_F(CyclingServerTest, RaceMessagesAndUnknownCodesKeepTheStreamInStep) {
 
 TEST(CyclingCommandLineTest, OptionsAndTheirBounds) {
     std::string error;
-    const auto parsed =
-        cyclingserver::ParseCyclingCommandLine({"--port", "26000", "--bots", "3", "--rooms", "6"}, error);
-    ASSERT_TRUE(parsed);
+    const auto parsed = cyclingserver::ParseCyclingCommandLine(
+        {"--port", "26000", "--bots", "3", "--rooms", "6", "--bot-speed", "25"}, error);
+    ASSERT_TRUE(parsed) << error;
     EXPECT_EQ(parsed->options.port, 26000);
     EXPECT_EQ(parsed->options.simulation.bots, 3);
     EXPECT_EQ(parsed->options.simulation.rooms, 6);
-    EXPECT_EQ(cyclingserver::ParseCyclingCommandLine({}, error)->options.port, 25023);
-    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--bots", "8"},
-                                                {"--rooms", "-1"},
-                                                {"--port", "0"},
-                                                {"--port"},
-                                                {"--what"}})
-        EXPECT_FALSE(cyclingserver::ParseCyclingCommandLine(bad, error)) << bad[0];
+    EXPECT_FLOAT_EQ(parsed->options.simulation.botSpeedKmh, 25);
+    const auto defaults = cyclingserver::ParseCyclingCommandLine({}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->options.port, 25023);
+    EXPECT_EQ(defaults->options.host, "127.0.0.1");
+    EXPECT_FLOAT_EQ(defaults->options.simulation.botSpeedKmh, 20);
+    EXPECT_TRUE(cyclingserver::ParseCyclingCommandLine({"--help"}, error)->help);
+    struct Refused {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const std::vector<Refused> cases = {
+        {{"--bots", "8"}, "--bots needs a number from 0 to 7"},
+        {{"--rooms", "-1"}, "--rooms needs a number from 0 to 100"},
+        {{"--rooms", "101"}, "--rooms needs a number from 0 to 100"},
+        {{"--bot-speed", "0"}, "--bot-speed needs a number from 1 to 60"},
+        {{"--bot-speed", "61"}, "--bot-speed needs a number from 1 to 60"},
+        {{"--bot-speed"}, "--bot-speed needs a number from 1 to 60"},
+        {{"--port", "0"}, "--port needs a port number from 1 to 65535"},
+        {{"--what"}, "unknown option --what"},
+    };
+    for (const Refused& c : cases) {
+        EXPECT_FALSE(cyclingserver::ParseCyclingCommandLine(c.args, error)) << c.args[0];
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 }  // namespace
