@@ -61,6 +61,14 @@ protected:
         ASSERT_EQ(seen->status, 1011);
     }
 
+    void BothHearTheRaceTime(float seconds) {
+        for (CyclingPeer* rider : {host.get(), guest.get()}) {
+            const auto time = rider->NextOf<received::GameTime>();
+            ASSERT_TRUE(time);
+            EXPECT_FLOAT_EQ(time->time, seconds);
+        }
+    }
+
     std::unique_ptr<CyclingPeer> host;
     std::unique_ptr<CyclingPeer> guest;
     std::int32_t roomid = 0;
@@ -120,11 +128,7 @@ TEST_F(CyclingRaceTest, AllPlacedStartTheClockWhichTheRelaysAndTheRaceTimeCarry)
     EXPECT_FLOAT_EQ(wait->waitlength, 0);
 
     clock.Advance(5s);
-    for (CyclingPeer* rider : {host.get(), guest.get()}) {
-        const auto time = rider->NextOf<received::GameTime>();
-        ASSERT_TRUE(time);
-        EXPECT_FLOAT_EQ(time->time, 5);
-    }
+    BothHearTheRaceTime(5);
     clock.Advance(2s);
     Report(*guest, {3, 0, 40}, 0.02f, 1.5f);
     for (CyclingPeer* rider : {host.get(), guest.get()}) {
@@ -135,11 +139,7 @@ TEST_F(CyclingRaceTest, AllPlacedStartTheClockWhichTheRelaysAndTheRaceTimeCarry)
         EXPECT_EQ(seen->status, 1011);
     }
     clock.Advance(3s);
-    for (CyclingPeer* rider : {host.get(), guest.get()}) {
-        const auto time = rider->NextOf<received::GameTime>();
-        ASSERT_TRUE(time);
-        EXPECT_FLOAT_EQ(time->time, 10);
-    }
+    BothHearTheRaceTime(10);
 }
 
 struct TimeEnd {
