@@ -15,6 +15,13 @@
 // classes into the three scenes that every family shares by name. Each class template is
 // instantiated once per family, in the family's source files, which include the template's
 // Definitions header; every other file sees the class through its plain header.
+//
+// A family with a loader of its own declares `static void BuildLoadingScreen(engine::Transform&)`
+// as well, which hides the default one: the loading scene then carries the family's loader.
+
+namespace engine {
+class Transform;
+}
 
 namespace rooms {
 
@@ -69,6 +76,9 @@ struct RoomFamily {
     using ButtonSendLike = rooms::ButtonSendLike<Self>;
     using BarrageCreate = rooms::BarrageCreate<Self>;
     using ButtonSendBarrage = rooms::ButtonSendBarrage<Self>;
+
+    // The loading scene's screen under its root: the game kit's loader, set to load the race.
+    static void BuildLoadingScreen(engine::Transform& ui);
 };
 
 }  // namespace rooms

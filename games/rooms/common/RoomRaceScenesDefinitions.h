@@ -36,14 +36,18 @@ void RoomRaceScenes<Family>::Register() {
     engine::SceneManager::Register(RoomScenes::kRace, &BuildRace);
 }
 
+template <class Self>
+void RoomFamily<Self>::BuildLoadingScreen(engine::Transform& ui) {
+    engine::GameObject* screen = engine::Templates::Instantiate(gamekit::KitTemplates::commonLoading, &ui);
+    if (auto* loading = screen ? screen->GetComponent<gamekit::CommonLoading>() : nullptr)
+        loading->sceneName = RoomScenes::kRace;
+}
+
 template <class Family>
 void RoomRaceScenes<Family>::BuildLoading() {
     engine::GameObject& root = engine::GameObject::Create("UI Root");
     root.AddComponent<engine::UIRoot>();
-    engine::GameObject* screen =
-        engine::Templates::Instantiate(gamekit::KitTemplates::commonLoading, &root.transform());
-    if (auto* loading = screen ? screen->GetComponent<gamekit::CommonLoading>() : nullptr)
-        loading->sceneName = RoomScenes::kRace;
+    Family::BuildLoadingScreen(root.transform());
 }
 
 }  // namespace rooms

@@ -12,6 +12,7 @@
 #include "games/rooms/rowing/BJSSTPlayerDRControl.h"
 #include "games/rooms/rowing/BJSSTRoomControl.h"
 #include "games/rooms/rowing/BJSSTSceneControl.h"
+#include "games/rooms/rowing/BJSSTSoloScenes.h"
 #include "games/rooms/rowing/BJSSTStageDRControl.h"
 
 template struct rooms::RoomRaceScenes<rowingrooms::BJSSTFamily>;
@@ -20,6 +21,7 @@ namespace rowingrooms {
 
 void Register() {
     BJSSTScenes::Register();
+    BJSSTSoloScenes::Register();
 }
 
 }  // namespace rowingrooms

@@ -10,7 +10,8 @@ namespace rowingrooms {
 
 using BJSSTScenes = rooms::RoomRaceScenes<BJSSTFamily>;
 
-// Registers the family's scenes and templates.
+// Registers the family's scenes and templates, and the single-player race's select and loading
+// scenes (BJSSTSoloScenes.h).
 void Register();
 
 }  // namespace rowingrooms

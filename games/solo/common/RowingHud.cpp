@@ -77,7 +77,7 @@ RowingHud RowingHud::Build(Transform& ui, const std::string& title, const std::s
     return hud;
 }
 
-void RowingHud::Wire(RowingStage& stage, GameObject* audios) const {
+void RowingHud::Wire(gamekit::RowingStage& stage, GameObject* audios) const {
     stage.ready = ready;
     stage.go = go;
     stage.readyGoBg = readyGoBg;

@@ -8,7 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/UILabel.h"
-#include "games/solo/common/RowingStage.h"
+#include "games/common/RowingStage.h"
 
 namespace solo {
 
@@ -28,7 +28,7 @@ struct RowingHud {
     // The bar, the signs (hidden), the banner (hidden) and the keys line under `ui`.
     static RowingHud Build(engine::Transform& ui, const std::string& title, const std::string& keys);
     // The stage's figures, signs and banner; `audios` is the scene's music object.
-    void Wire(RowingStage& stage, engine::GameObject* audios) const;
+    void Wire(gamekit::RowingStage& stage, engine::GameObject* audios) const;
 
     // The kit's result panel under `ui` (hidden), which silences `audios` when it shows; none when
     // the kit's template is missing.

@@ -35,7 +35,8 @@ void BuildGameMenu(const char* title, std::span<const GameEntry> games) {
     ViewBuilder::Sprite(root, "menu_bg", 1920, 1920, 0);
     RowingScreenParts::Text(root.transform(), "Title", title, Vector3(0, 400, 0), 1200,
                             RowingScreenParts::kCaptionFontSize);
-    engine::GameObject& list = ViewBuilder::Node("Games", root.transform(), Vector3(0, 120, 0));
+    // Three rows fit between the title and the bottom edge.
+    engine::GameObject& list = ViewBuilder::Node("Games", root.transform(), Vector3(0, 200, 0));
     int slot = 0;
     for (const GameEntry& game : games) {
         const float x = slot % 2 == 0 ? -kColumnX : kColumnX;

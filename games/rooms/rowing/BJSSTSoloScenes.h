@@ -1,0 +1,26 @@
+#pragma once
+// The way into the single-player race: the race select scene "BJSSTSelectScene", reached from the
+// rowing game menu, with the race's select button and a way back to the menu; and the loading
+// scene "BJSSTLoadingScene", whose loader (BJSSTLoading) opens the single-player race
+// "BJSSTSoloRaceScene". The race's result returns to the select scene.
+
+#include "engine/core/Transform.h"
+
+namespace rowingrooms {
+
+struct BJSSTSoloScenes {
+    static constexpr const char* kSelect = "BJSSTSelectScene";
+    static constexpr const char* kLoading = "BJSSTLoadingScene";
+    static constexpr const char* kSoloRace = "BJSSTSoloRaceScene";
+    // The rowing game menu, where the select scene's back button leads.
+    static constexpr const char* kMenu = "BoatGameSceneSelect";
+
+    // The races' loader with its bar and marker under `ui`, listing the single-player race and
+    // the family's room race.
+    static void BuildLoader(engine::Transform& ui);
+    static void Register();
+
+    BJSSTSoloScenes() = delete;
+};
+
+}  // namespace rowingrooms
