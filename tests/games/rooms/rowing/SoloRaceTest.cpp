@@ -18,6 +18,7 @@
 #include "engine/ui/UILabel.h"
 #include "games/rooms/rowing/BJSSTSoloScenes.h"
 #include "tests/games/rooms/rowing/SoloRaceFixture.h"
+#include "tests/support/http/TestHttpServer.h"
 
 namespace rowingrooms::testing {
 namespace {
@@ -164,6 +165,32 @@ TEST_F(SoloRaceStageTest, TheRankingPutsTheLeaderFirstAndEqualDistancesCountForT
         EXPECT_EQ(race.rank->username[1 - userRow]->text(), BJSSTPlayerAIControl::username);
     }
     EXPECT_FALSE(BJSSTPlayerAIControl::username.empty());
+}
+
+TEST_F(SoloRaceStageTest, TheUsersPictureIsAskedForAtTheFirstUpdateAndAtEachChangeOfLeader) {
+    engine::testing::TestHttpServer pictures;
+    pictures.Answer("/head.png", engine::testing::ScriptedReply(404, ""));
+    AppGlobal::headurl = "http://127.0.0.1:" + std::to_string(pictures.port()) + "/head.png";
+    auto asked = [&pictures] { return pictures.requests().size(); };
+    StartRace();
+    PastOpening();
+    // The computer's boat has rowed a little in the first racing frame: it leads at the first update.
+    ASSERT_TRUE(engine::Loop::StepUntil([&] { return asked() == 1; }, 600));
+    CommonGlobal::pause = true;  // the distances stay as set
+    struct Case {
+        float user;
+        float computer;
+        std::size_t asked;
+    };
+    for (const Case& c :
+         std::vector<Case>{{0, 5, 1}, {9, 8, 2}, {10, 8, 2}, {10, 10, 2}, {10, 11, 3}, {12, 11, 4}}) {
+        BJSSTGlobal::distance = {c.user, c.computer};
+        Step();
+        EXPECT_TRUE(engine::Loop::StepUntil([&] { return asked() >= c.asked; }, 600))
+            << c.user << " " << c.computer;
+        StepFrames(10);
+        EXPECT_EQ(asked(), c.asked) << c.user << " " << c.computer;
+    }
 }
 
 TEST_F(SoloRaceStageTest, TheRaceEndsAtTheSecondCrossingOfTheUsersBoatOnly) {
