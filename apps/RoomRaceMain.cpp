@@ -1,13 +1,11 @@
 // pelmar-roomrace: the stand-in room-race game server. Serves rooms and races until SIGINT or
 // SIGTERM.
 
-#include <pthread.h>
-
-#include <csignal>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "standins/gameservers/common/RunUntilStopped.h"
 #include "standins/gameservers/roomrace/RoomRaceCommandLine.h"
 #include "standins/gameservers/roomrace/RoomRaceServer.h"
 
@@ -24,21 +22,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     command->options.log = [](const std::string& line) { std::cerr << "pelmar-roomrace: " << line << "\n"; };
-
-    // The stop signals are taken by sigwait below, so they must reach no other thread: block them
-    // before the server starts its threads, which inherit the mask.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
-
     roomraceserver::RoomRaceServer server(std::move(command->options));
-    if (!server.Start())
-        return 1;
-    int signal = 0;
-    sigwait(&stopSignals, &signal);
-    std::cerr << "pelmar-roomrace: stopping\n";
-    server.Stop();
-    return 0;
+    return gameservers::RunUntilStopped("pelmar-roomrace", server);
 }

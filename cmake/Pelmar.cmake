@@ -56,3 +56,17 @@ function(pelmar_thread_tests_target)
   get_property(tests GLOBAL PROPERTY PELMAR_THREAD_TESTS)
   add_custom_target(thread_tests DEPENDS ${tests})
 endfunction()
+
+# pelmar_embed_text(TARGET FILE NAMESPACE NAME): compiles the text of FILE into TARGET as the
+# `const std::string_view NAMESPACE::NAME`, so that a program carries its data file and looks for
+# no path at run time. The consumer declares the name itself.
+function(pelmar_embed_text target file namespace name)
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${name}.embedded.cpp)
+  add_custom_command(
+    OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -DIN=${file} -DOUT=${out} -DNAMESPACE=${namespace} -DNAME=${name} -P
+            ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+    DEPENDS ${file} ${PROJECT_SOURCE_DIR}/cmake/EmbedText.cmake
+    COMMENT "Embedding ${file}")
+  target_sources(${target} PRIVATE ${out})
+endfunction()

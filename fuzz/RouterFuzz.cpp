@@ -1,11 +1,12 @@
-// The stand-in's router with every script registered as the server registers them, over a
-// database of its own: the input is a script request, "P" or "G" (POST or GET), the script path,
-// a line break and a URL-encoded form. A form field "userid" or "token" of "@" stands for the
-// one registered user's, so that the scripts behind the session check are reached too.
-// Every request must come back as a reply with a state, and as JSON text.
+// The stand-in's router with the account, WeChat and statistics scripts registered as the server
+// registers them, over a database of its own: the input is a script request, "P" or "G" (POST or
+// GET), the script path, a line break and a URL-encoded form. A form field "userid" or "token" of
+// "@" stands for the one registered user's, so that the scripts behind the session check are
+// reached too. Every request must come back as a reply with a state, and as JSON text.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -24,6 +25,16 @@ namespace {
 
 using namespace standins::backend;
 
+// The process's data folder goes when the fuzzer exits, so that runs leave nothing in the temp folder.
+void RemoveAtExit(const std::filesystem::path& folder) {
+    static std::filesystem::path made;
+    made = folder;
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(made, ignored);
+    });
+}
+
 // Lives as long as the process (its threads too): never destroyed.
 struct Backend {
     static BackendOptions MakeOptions() {
@@ -31,6 +42,7 @@ struct Backend {
         const auto folder =
             std::filesystem::temp_directory_path() / ("pelmar-fuzz-router-" + RandomText::Hex(8));
         std::filesystem::create_directories(folder);
+        RemoveAtExit(folder);
         options.database = folder / "backend.db";
         options.photoFolder = folder / "photos";
         options.smsRates = SmsRates::Standard();

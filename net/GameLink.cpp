@@ -124,7 +124,10 @@ void GameLink::ReceiveLoop(std::uint64_t generation, const std::stop_token& stop
 
 void GameLink::Connect(const std::stop_token& stop) {
     auto socket = HostSocket::SocketConnection(settings_.host, settings_.port, stop);
-    if (HostSocket::IsConnected(socket.get())) {
+    if (HostSocket::IsConnected(socket.get()) && AnnouncementMissing()) {
+        HostSocket::ClearConnected(socket.get());
+        socket->Shutdown();
+    } else if (HostSocket::IsConnected(socket.get())) {
         {
             std::lock_guard lock(socketMutex_);
             if (stop.stop_requested()) {
@@ -153,6 +156,11 @@ Bytes GameLink::ConnectMessage() {
         return settings_.chooseConnectMessage();
     std::lock_guard lock(connectMutex_);
     return connectMessage_;
+}
+
+bool GameLink::AnnouncementMissing() {
+    std::lock_guard lock(connectMutex_);
+    return settings_.announcementRequired && connectMessage_.empty();
 }
 
 void GameLink::ReadOne(const std::stop_token& stop) {

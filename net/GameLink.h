@@ -49,6 +49,9 @@ struct GameClientSettings {
     // one SetConnectMessage last gave (a family whose announcement depends on a flag that can
     // change between two drains). It must read only what is safe to read from that thread.
     std::function<Bytes()> chooseConnectMessage;
+    // A connection made while the connect message is empty (the family has nothing to announce,
+    // no user is logged in) is closed again and counts as a failed attempt.
+    bool announcementRequired = false;
 };
 
 class GameLink {
@@ -95,6 +98,8 @@ private:
     bool Begin(std::uint64_t generation);
     void Connect(const std::stop_token& stop);
     [[nodiscard]] Bytes ConnectMessage();
+    // A connect message is required and there is none to send.
+    bool AnnouncementMissing();
     void ReadOne(const std::stop_token& stop);
     void ServerClosed();
     void Drop();

@@ -57,6 +57,8 @@ start_standin "$port" "$build/apps/pelmar-backend" --port "$port" --db "$data/ba
   2>>"$data/pelmar-backend.log"
 start_standin 25005 "$build/apps/pelmar-roomrace" --bots "${PELMAR_ROOMRACE_BOTS:-2}" \
   2>>"$data/pelmar-roomrace.log"
+start_standin 25023 "$build/apps/pelmar-cyclingroom" --bots 3 --rooms 6 \
+  2>>"$data/pelmar-cyclingroom.log"
 start_standin 25024 "$build/apps/pelmar-scenic" --bots "${PELMAR_SCENIC_BOTS:-2}" \
   2>>"$data/pelmar-scenic.log"
 start_standin 25012 "$build/apps/pelmar-partner" --bots "${PELMAR_PARTNER_BOTS:-3}" \

@@ -11,6 +11,7 @@
 #include "games/common/KitScenes.h"
 #include "games/online/partner/PartnerScenes.h"
 #include "games/online/scenic/SCScenes.h"
+#include "games/rooms/cycling/CCScenes.h"
 #include "games/rooms/rowing/BJSSTScenes.h"
 #include "games/solo/bumperboats/BumperBoatScenes.h"
 #include "games/solo/citycycling/CityScenes.h"
@@ -57,5 +58,6 @@ void RegisterApplicationScenes() {
     cityrow::Register();
     bumperboats::Register();
     partner::Register();
+    cyclingrooms::Register();
     RegisterPlaceholders();
 }

@@ -23,15 +23,15 @@ void CommonButtonWXShare::OnClick() {
     StartRoutine(CaptureAndShare());
 }
 
-std::string CommonButtonWXShare::SharePath() {
-    return engine::Application::temporaryCachePath() + "/" + kFileName;
+std::string CommonButtonWXShare::SharePathOf(std::string_view fileName) {
+    return engine::Application::temporaryCachePath() + "/" + std::string(fileName);
 }
 
 engine::Routine CommonButtonWXShare::CaptureAndShare() {
-    const std::string path = SharePath();
+    const std::string path = SharePathOf(fileName_);
     if (engine::Files::Exists(path)) {
         engine::Files::Remove(path);
-        engine::Log::Info("gamekit", std::string(kFileName) + " deleted first!");
+        engine::Log::Info(logTag_, std::string(fileName_) + " deleted first!");
     }
     co_await engine::WaitForEndOfFrame();
     const engine::Picture screen = engine::ScreenCapture::ReadScreen(engine::PictureFormat::RGB24);
@@ -39,10 +39,10 @@ engine::Routine CommonButtonWXShare::CaptureAndShare() {
     const std::vector<std::uint8_t> png = screen.EncodeToPNG();
     const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
     if (png.empty() || !engine::Files::WriteAtomically(path, bytes)) {
-        engine::Log::Warning("gamekit", "could not write the screenshot " + path);
+        engine::Log::Warning(logTag_, "could not write the screenshot " + path);
         co_return;
     }
-    engine::Log::Info("gamekit", "Screenshot saved: " + path);
+    engine::Log::Info(logTag_, "Screenshot saved: " + path);
     KelvoDeviceAndroid::SendWechatShareImage(kShareImage, path);
 }
 

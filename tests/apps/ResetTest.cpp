@@ -46,6 +46,14 @@
 #include "games/online/scenic/SCHallControl.h"
 #include "games/online/scenic/SCNetGlobal.h"
 #include "games/online/scenic/SCPhp.h"
+#include "games/rooms/cycling/CCClient.h"
+#include "games/rooms/cycling/CCCreateRoomControl.h"
+#include "games/rooms/cycling/CCGameGlobal.h"
+#include "games/rooms/cycling/CCHallControl.h"
+#include "games/rooms/cycling/CCRaceFlags.h"
+#include "games/rooms/cycling/CCRoomControl.h"
+#include "games/rooms/cycling/CCTipsControl.h"
+#include "games/rooms/cycling/TMGameGlobal.h"
 #include "games/rooms/rowing/BJSSTBarrageCreate.h"
 #include "games/rooms/rowing/BJSSTClient.h"
 #include "games/rooms/rowing/BJSSTCreateRoomControl.h"
@@ -107,6 +115,8 @@ State Slot(const char* name, engine::InstanceSlot<T>& slot) {
     return {name, [&slot] { slot.Set(reinterpret_cast<T*>(alignof(T))); }, [&slot] { return !slot; }};
 }
 
+// A race that the reset must detach from the client's seam.
+cyclingrooms::CCRaceFlags detachedRace;
 // The state of a class family: the chosen class, its tables, its samples and the record paging.
 template <class Global>
 State ClassGlobalState(const char* name) {
@@ -296,6 +306,65 @@ std::vector<State> States() {
         Slot("BJSSTGameControl::Instance", rowingrooms::BJSSTGameControl::Instance),
         Slot("BJSSTStageDRControl::Instance", rowingrooms::BJSSTStageDRControl::Instance),
         Slot("BJSSTBarrageCreate::Instance", rowingrooms::BJSSTBarrageCreate::Instance),
+        {"CCGameGlobal",
+         [] {
+             cyclingrooms::CCGameGlobal::myRoomInfo.roomid = 12;
+             cyclingrooms::CCGameGlobal::mode = cyclingrooms::CCMode::Distance;
+             cyclingrooms::CCGameGlobal::waitlength = 3;
+             cyclingrooms::CCGameGlobal::distance = 2;
+         },
+         [] {
+             using cyclingrooms::CCGameGlobal;
+             return CCGameGlobal::myRoomInfo.roomid == -1 && CCGameGlobal::myRoomInfo.mode == 1 &&
+                    CCGameGlobal::mode == cyclingrooms::CCMode::Time && CCGameGlobal::waitlength == -1 &&
+                    CCGameGlobal::distance == 0 && CCGameGlobal::serverVer == 1;
+         }},
+        {"TMGameGlobal",
+         [] {
+             cyclingrooms::TMGameGlobal::sceneid = 2;
+             cyclingrooms::TMGameGlobal::pointIndex = 4;
+         },
+         [] {
+             return cyclingrooms::TMGameGlobal::sceneid == 0 && cyclingrooms::TMGameGlobal::pointIndex == -1;
+         }},
+        {"CCClient lists",
+         [] {
+             cyclingrooms::CCClient::roomList.resize(2);
+             cyclingrooms::CCClient::roomplayerList.resize(3);
+         },
+         [] {
+             return cyclingrooms::CCClient::roomList.empty() &&
+                    cyclingrooms::CCClient::roomplayerList.empty();
+         }},
+        {"CCHallControl selection",
+         [] {
+             cyclingrooms::CCHallControl::buttonID = 3;
+             cyclingrooms::CCHallControl::pageId = 1;
+             cyclingrooms::CCHallControl::pageMax = 2;
+         },
+         [] {
+             return cyclingrooms::CCHallControl::buttonID == -1 && cyclingrooms::CCHallControl::pageId == 0 &&
+                    cyclingrooms::CCHallControl::pageMax == 0;
+         }},
+        {"CCCreateRoomControl choice",
+         [] {
+             cyclingrooms::CCCreateRoomControl::modeNeo = 1;
+             cyclingrooms::CCCreateRoomControl::targetNeo = 5;
+             cyclingrooms::CCCreateRoomControl::sceneidNeo = 2;
+             cyclingrooms::CCCreateRoomControl::btnIndex = 1;
+         },
+         [] {
+             using cyclingrooms::CCCreateRoomControl;
+             return CCCreateRoomControl::modeNeo == 0 && CCCreateRoomControl::targetNeo == 1 &&
+                    CCCreateRoomControl::sceneidNeo == 0 && CCCreateRoomControl::btnIndex == 0;
+         }},
+        {"CCRaceFlags", [] { cyclingrooms::CCRaceFlags::Attach(&detachedRace); },
+         [] { return cyclingrooms::CCRaceFlags::Current() == nullptr; }},
+        Slot("CCClient::Instance", cyclingrooms::CCClient::Instance),
+        Slot("CCHallControl::Instance", cyclingrooms::CCHallControl::Instance),
+        Slot("CCCreateRoomControl::Instance", cyclingrooms::CCCreateRoomControl::Instance),
+        Slot("CCRoomControl::Instance", cyclingrooms::CCRoomControl::Instance),
+        Slot("CCTipsControl::Instance", cyclingrooms::CCTipsControl::Instance),
         Slot("BikeClassPhp::Instance", classes::BikeClassPhp::Instance),
         Slot("SkiClassPhp::Instance", classes::SkiClassPhp::Instance),
         Slot("BikeClassGetData::Instance", classes::BikeClassGetData::Instance),

@@ -1,13 +1,14 @@
 #pragma once
-// The command and result codes of the room-race protocol, shared by both rowing room families.
-// A command code starts every message; a reply to a command with outcomes carries one of the
-// command's result codes next. 1006, 1013 and 1014 are not used.
+// The command and result codes of the room-race protocols: RoomRaceCodes are those of every room
+// race (the rowing and the cycling families); ProtocolCommand adds the rowing races' bullet
+// comments and likes. A command code starts every message; a reply to a command with outcomes
+// carries one of the command's result codes next. 1013 and 1014 are not used.
 
 #include <cstdint>
 
 namespace rooms {
 
-struct ProtocolCommand {
+struct RoomRaceCodes {
     static constexpr std::int32_t EPT_HEARTPACKET = 999;
     static constexpr std::int32_t EPT_CONNECT = 1000;
     static constexpr std::int32_t EPT_DISCONNECT = 1001;
@@ -41,6 +42,9 @@ struct ProtocolCommand {
     static constexpr std::int32_t EPT_GAMEOVER2 = 10121;
     static constexpr std::int32_t EPT_GETROOMPLAYERDATA = 1015;
     static constexpr std::int32_t EPT_GAMETIME = 1016;
+};
+
+struct ProtocolCommand : RoomRaceCodes {
     static constexpr std::int32_t EPT_BARRAGE = 1017;
     static constexpr std::int32_t EPT_LIKE = 1018;
 };

@@ -9,19 +9,15 @@
 #include <variant>
 
 #include "app/state/AppGlobal.h"
-#include "app/state/AppSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/core/MethodTable.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Templates.h"
-#include "engine/math/Rect.h"
 #include "engine/text/NumberFormat.h"
 #include "games/rooms/common/ProtocolCommand.h"
+#include "games/rooms/common/RoomClientBaseDefinitions.h"
 #include "games/rooms/common/RoomRaceClient.h"
 #include "games/rooms/common/RoomRaceDecoder.h"
 #include "games/rooms/common/RoomRaceRequests.h"
-#include "net/HostName.h"
 
 namespace rooms {
 
@@ -72,7 +68,7 @@ inline RoomPlayer Seated(RoomPlayer member) {
 }  // namespace detail
 
 template <class Family>
-RoomRaceClient<Family>::RoomRaceClient() : ip(net::HostWithoutPort(AppSettings::Current().backendHost)) {}
+RoomRaceClient<Family>::RoomRaceClient() : RoomClientBase<ServerMessage>(Family::kTag, kPort) {}
 
 template <class Family>
 RoomRaceClient<Family>* RoomRaceClient<Family>::FindOrCreate(std::string_view clientTemplate) {
@@ -95,91 +91,38 @@ void RoomRaceClient<Family>::ResetToDefaults() {
 }
 
 template <class Family>
-void RoomRaceClient<Family>::RegisterMethods(engine::MethodTable& table) {
-    engine::Component::RegisterMethods(table);
-    table.Add("RestartClient", &RoomRaceClient::RestartClient);
-}
-
-template <class Family>
 void RoomRaceClient<Family>::Awake() {
+    RoomClientBase::Awake();
     Instance.Set(this);
-    LocalIP = net::Hostname2ip(ip, Family::kTag).value_or("");
-}
-
-template <class Family>
-void RoomRaceClient<Family>::Start() {
-    engine::DontDestroyOnLoad(gameObject());
-    StartClient();
-}
-
-template <class Family>
-void RoomRaceClient<Family>::Update() {
-    if (!core_)
-        return;
-    RememberOwnId();
-    core_->Drain();
 }
 
 template <class Family>
 void RoomRaceClient<Family>::OnDestroy() {
-    EndClient();
+    RoomClientBase::OnDestroy();
     Instance.Clear(this);
 }
 
 template <class Family>
-void RoomRaceClient<Family>::OnApplicationQuit() {
-    EndClient();
+typename RoomRaceClient<Family>::Core::Protocol RoomRaceClient<Family>::MakeProtocol() {
+    typename Core::Protocol protocol;
+    protocol.decode = &DecodeServerMessage;
+    protocol.closesConnection = [this](const ServerMessage& message) {
+        const auto* disconnect = std::get_if<received::Disconnect>(&message);
+        return disconnect && IsOwnUserId(disconnect->userid);
+    };
+    protocol.apply = [this](ServerMessage& message) { Apply(message); };
+    protocol.connectMessage = [this] { return ConnectMessage(); };
+    return protocol;
 }
 
 template <class Family>
-net::GameClientSettings RoomRaceClient<Family>::Settings() const {
-    net::GameClientSettings settings;
-    settings.tag = Family::kTag;
-    settings.host = LocalIP;
-    settings.port = LocalPort;
-    settings.retryPeriod = kRetryPeriod;
-    settings.heartbeatPeriod = kHeartbeatPeriod;
-    settings.heartbeat = RoomRaceRequests::HeartPacket();
-    settings.disconnect = RoomRaceRequests::Disconnect();
-    return settings;
+net::Bytes RoomRaceClient<Family>::HeartbeatMessage() const {
+    return RoomRaceRequests::HeartPacket();
 }
 
 template <class Family>
-void RoomRaceClient<Family>::StartClient() {
-    if (!core_) {
-        using Core = net::GameClientCore<ServerMessage>;
-        typename Core::Protocol protocol;
-        protocol.decode = &DecodeServerMessage;
-        protocol.closesConnection = [this](const ServerMessage& message) {
-            const auto* disconnect = std::get_if<received::Disconnect>(&message);
-            return disconnect && disconnect->userid == ownUserId_.load();
-        };
-        protocol.apply = [this](ServerMessage& message) { Apply(message); };
-        protocol.connectMessage = [this] { return ConnectMessage(); };
-        core_ = std::make_unique<Core>(Settings(), std::move(protocol));
-    }
-    RememberOwnId();
-    core_->StartClient();
-    Invoke("RestartClient", kRestartDelay);
-}
-
-template <class Family>
-void RoomRaceClient<Family>::RestartClient() {
-    if (core_ && !core_->link().threadEnd() && !core_->link().startThread())
-        StartClient();
-}
-
-template <class Family>
-void RoomRaceClient<Family>::EndClient() {
-    CancelInvoke("RestartClient");
-    if (core_)
-        core_->EndClient();
-}
-
-template <class Family>
-void RoomRaceClient<Family>::RememberOwnId() {
-    const auto id = engine::text::TryParseInt(AppGlobal::userid);
-    ownUserId_ = id && IsOwnUser(*id) ? *id : kNoOwnId;
+net::Bytes RoomRaceClient<Family>::DisconnectMessage() const {
+    return RoomRaceRequests::Disconnect();
 }
 
 template <class Family>
@@ -189,17 +132,6 @@ net::Bytes RoomRaceClient<Family>::ConnectMessage() const {
                                      Family::Global::myRoomInfo.roomid);
 }
 
-template <class Family>
-void RoomRaceClient<Family>::Send(const net::Bytes& message) {
-    if (core_)
-        core_->Send(message);
-}
-
-template <class Family>
-void RoomRaceClient<Family>::SendHeartPacket() {
-    if (core_)
-        core_->link().SendHeartbeat();
-}
 template <class Family>
 void RoomRaceClient<Family>::SendConnectServerMsg() {
     Send(ConnectMessage());
@@ -272,34 +204,6 @@ void RoomRaceClient<Family>::SendLikeMsg(std::int32_t likeId, bool like) {
     Send(RoomRaceRequests::Like(likeId, like));
 }
 
-template <class Family>
-void RoomRaceClient<Family>::OnGUI() {
-    if (ShowsNotice()) {
-        const engine::Rect area(0, 100, static_cast<float>(engine::Screen::width()),
-                                static_cast<float>(engine::Screen::height()));
-        engine::GUI::Label(area, kNotice, guistyle);
-    }
-    if (test)
-        DrawTestPanel();
-}
-
-template <class Family>
-void RoomRaceClient<Family>::DrawTestPanel() {
-    constexpr float kWidth = 200;
-    constexpr float kHeight = 100;
-    constexpr float kTop = 220;
-    constexpr float kGap = 10;
-    auto row = [&](int i) {
-        return engine::Rect(0, kTop + static_cast<float>(i) * (kHeight + kGap), kWidth, kHeight);
-    };
-    if (engine::GUI::Button(row(0), "InRoomMsg"))
-        SendInRoomMsg(1);
-    if (engine::GUI::Button(row(1), "StartRoomMsg"))
-        SendRoomStartMsg(1);
-    if (engine::GUI::Button(row(2), "SendQuitGameMsg"))
-        EndClient();
-}
-
 // The effect table.
 
 template <class Family>
@@ -350,7 +254,7 @@ void RoomRaceClient<Family>::On(const received::InRoom& message) {
             hall->InRoomSuccess();
         return;
     }
-    MergeMember(roomplayerList, detail::Seated(message.member),
+    MergeMember(roomplayerList, detail::Seated(message.member), ById{}, ById{},
                 [](RoomPlayer& listed, const RoomPlayer& got) {
                     listed.index = got.index;
                     listed.status = got.status;
@@ -383,11 +287,12 @@ template <class Family>
 void RoomRaceClient<Family>::On(const received::RoomPlayerList& message) {
     for (const RoomPlayer& member : message.members) {
         engine::Log::Info(Family::kTag, detail::DescribeMember(member));
-        MergeMember(roomplayerList, detail::Seated(member), [](RoomPlayer& listed, const RoomPlayer& got) {
-            listed.username = got.username;
-            listed.index = got.index;
-            listed.status = got.status;
-        });
+        MergeMember(roomplayerList, detail::Seated(member), ById{}, ById{},
+                    [](RoomPlayer& listed, const RoomPlayer& got) {
+                        listed.username = got.username;
+                        listed.index = got.index;
+                        listed.status = got.status;
+                    });
     }
     std::stable_sort(roomplayerList.begin(), roomplayerList.end(),
                      [](const RoomPlayer& a, const RoomPlayer& b) { return a.index < b.index; });
@@ -408,15 +313,16 @@ void RoomRaceClient<Family>::On(const received::GameData& message) {
     // A member's race data mean that the race has begun.
     if (auto* room = Family::RoomControl::Instance.get())
         room->startGame = true;
-    MergeMember(roomplayerList, message.member, [](RoomPlayer& listed, const RoomPlayer& got) {
-        detail::NameIfNameless(listed, got);
-        listed.status = got.status;
-        listed.position = got.position;
-        listed.rotation = got.rotation;
-        listed.animation = got.animation;
-        listed.distance = got.distance;
-        listed.sportstime = got.sportstime;
-    });
+    MergeMember(roomplayerList, message.member, ById{}, ById{},
+                [](RoomPlayer& listed, const RoomPlayer& got) {
+                    detail::NameIfNameless(listed, got);
+                    listed.status = got.status;
+                    listed.position = got.position;
+                    listed.rotation = got.rotation;
+                    listed.animation = got.animation;
+                    listed.distance = got.distance;
+                    listed.sportstime = got.sportstime;
+                });
 }
 
 template <class Family>
@@ -429,12 +335,13 @@ void RoomRaceClient<Family>::On(const received::GameOver& message) {
     for (RoomPlayer result : message.results) {
         if (timed)
             result.sportstime = message.gameTime;
-        MergeMember(roomplayerList, result, [timed](RoomPlayer& listed, const RoomPlayer& got) {
-            listed.distance = got.distance;
-            listed.calorie = got.calorie;
-            if (timed)
-                listed.sportstime = got.sportstime;
-        });
+        MergeMember(roomplayerList, result, ById{}, ById{},
+                    [timed](RoomPlayer& listed, const RoomPlayer& got) {
+                        listed.distance = got.distance;
+                        listed.calorie = got.calorie;
+                        if (timed)
+                            listed.sportstime = got.sportstime;
+                    });
     }
     if (game)
         game->getOver = true;
@@ -442,22 +349,23 @@ void RoomRaceClient<Family>::On(const received::GameOver& message) {
 
 template <class Family>
 void RoomRaceClient<Family>::On(const received::GameOver2& message) {
-    MergeMember(roomplayerList, message.member, [](RoomPlayer& listed, const RoomPlayer& got) {
-        listed.position = got.position;
-        listed.rotation = got.rotation;
-        listed.animation = got.animation;
-        listed.distance = got.distance;
-        listed.calorie = got.calorie;
-        listed.sportstime = got.sportstime;
-        listed.status = got.status;
-    });
+    MergeMember(roomplayerList, message.member, ById{}, ById{},
+                [](RoomPlayer& listed, const RoomPlayer& got) {
+                    listed.position = got.position;
+                    listed.rotation = got.rotation;
+                    listed.animation = got.animation;
+                    listed.distance = got.distance;
+                    listed.calorie = got.calorie;
+                    listed.sportstime = got.sportstime;
+                    listed.status = got.status;
+                });
 }
 
 template <class Family>
 void RoomRaceClient<Family>::On(const received::GetRoomPlayerData& message) {
     Family::Global::waitlength = message.waitLength;
     for (const RoomPlayer& member : message.members) {
-        MergeMember(roomplayerList, member, [](RoomPlayer& listed, const RoomPlayer& got) {
+        MergeMember(roomplayerList, member, ById{}, ById{}, [](RoomPlayer& listed, const RoomPlayer& got) {
             detail::NameIfNameless(listed, got);
             listed.index = got.index;
             listed.position = got.position;

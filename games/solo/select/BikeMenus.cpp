@@ -10,6 +10,9 @@ constexpr GameEntry kCitySightseeing{"CitySightseeingButton", "城市观光赛",
                                      "骑行 5000 米，与三位对手比拼，沿途欣赏城市风光",
                                      BikeMenus::kCitySightseeingScene, ""};
 
+constexpr GameEntry kCyclingHall{"CyclingHallButton", "多人骑行赛", "创建或加入房间，与在线骑友同场竞速",
+                                 BikeMenus::kCyclingHallScene, ""};
+
 constexpr GameEntry kScenicRide{"ScenicRideButton", "山路风景骑行",
                                 "与在线骑友同骑一条山间公路，比一比最好成绩", BikeMenus::kScenicRideScene,
                                 ""};
@@ -17,6 +20,7 @@ constexpr GameEntry kScenicRide{"ScenicRideButton", "山路风景骑行",
 // The bicycle's races, in menu order.
 constexpr GameEntry kCompetitionGames[] = {
     kCitySightseeing,
+    kCyclingHall,
     kScenicRide,
 };
 

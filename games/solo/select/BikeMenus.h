@@ -11,6 +11,8 @@ struct BikeMenus {
     static constexpr const char* kHappyName = "BikeHappySelectScene";
     // The city sightseeing race's first scene, its city select.
     static constexpr const char* kCitySightseeingScene = "CSSelectScene";
+    // The cycling rooms' hall.
+    static constexpr const char* kCyclingHallScene = "CCHallScene";
     // The scenic online ride's hall.
     static constexpr const char* kScenicRideScene = "SceneCyclingHall";
 };

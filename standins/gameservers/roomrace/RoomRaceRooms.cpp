@@ -115,7 +115,7 @@ void RoomRaceRooms::On(Turn& turn, const request::CreateRoom& message) {
     room.target = message.target;
     room.sceneid = message.sceneid;
     room.maxPeople = message.maxpeople;
-    Seat(room, MemberFor(turn.session, 0));
+    gameservers::Seat(room.members, MemberFor(turn.session, 0));
     AddSimulatedRowers(room);
     turn.session.roomid = room.id;
     Log("user " + std::to_string(turn.session.userid) + " made room " + std::to_string(room.id));
@@ -141,14 +141,11 @@ void RoomRaceRooms::On(Turn& turn, const request::InRoom& message) {
     }
     Leave(session, turn.out);  // may close the user's last room, which moves the rooms in the list
     Room& joined = *FindRoom(message.roomid);
-    std::int32_t seat = 0;
-    while (std::any_of(joined.members.begin(), joined.members.end(),
-                       [seat](const Member& m) { return m.seat == seat; }))
-        ++seat;
+    const std::int32_t seat = gameservers::FreeSeat(joined.members);
     const Member member = MemberFor(session, seat);
     Reply(turn, reply::InRoom(code::kInRoomSuccess, &member));
     ToPeople(joined, reply::InRoom(code::kInRoomSuccess, &member), turn.out);
-    Seat(joined, member);
+    gameservers::Seat(joined.members, member);
     session.roomid = joined.id;
     Log("user " + std::to_string(session.userid) + " joined room " + std::to_string(joined.id) + " in seat " +
         std::to_string(seat));
@@ -258,9 +255,7 @@ void RoomRaceRooms::On(Turn& /*turn*/, const request::Unknown& message) {
 // Rooms and members.
 
 Room* RoomRaceRooms::FindRoom(std::int32_t roomid) {
-    const auto room =
-        std::find_if(rooms_.begin(), rooms_.end(), [roomid](const Room& r) { return r.id == roomid; });
-    return room == rooms_.end() ? nullptr : &*room;
+    return gameservers::FindRoom(rooms_, roomid);
 }
 
 Room* RoomRaceRooms::RoomOf(const Session& session) {
@@ -268,10 +263,7 @@ Room* RoomRaceRooms::RoomOf(const Session& session) {
 }
 
 Member* RoomRaceRooms::MemberOf(Room& room, const Session& session) {
-    const int id = session.connection->id();
-    const auto member = std::find_if(room.members.begin(), room.members.end(),
-                                     [id](const Member& m) { return m.connection == id; });
-    return member == room.members.end() ? nullptr : &*member;
+    return gameservers::MemberOn(room.members, session.connection->id());
 }
 
 const Member* RoomRaceRooms::Owner(const Room& room) {
@@ -302,12 +294,6 @@ void RoomRaceRooms::Leave(Session& session, Outbox& out) {
     SendResultsWhenAllDone(*room, out);
 }
 
-void RoomRaceRooms::Seat(Room& room, Member member) {
-    const auto after = std::find_if(room.members.begin(), room.members.end(),
-                                    [&](const Member& m) { return m.seat > member.seat; });
-    room.members.insert(after, std::move(member));
-}
-
 Member RoomRaceRooms::MemberFor(const Session& session, std::int32_t seat) const {
     Member member;
     member.connection = session.connection->id();
@@ -329,18 +315,12 @@ void RoomRaceRooms::AddSimulatedRowers(Room& room) {
         rower.seat = i + 1;
         rower.position = {static_cast<float>(rower.seat) * kLaneWidth, 0, 0};
         rower.pace = kPaces[static_cast<std::size_t>(i) % kPaces.size()];
-        Seat(room, std::move(rower));
+        gameservers::Seat(room.members, std::move(rower));
     }
 }
 
 void RoomRaceRooms::ToPeople(const Room& room, const net::Bytes& message, Outbox& out) {
-    for (const Member& member : room.members) {
-        if (member.simulated())
-            continue;
-        const auto session = sessions_.find(member.connection);
-        if (session != sessions_.end())
-            out.push_back({session->second.connection, message});
-    }
+    gameservers::ToMembers(room.members, sessions_, message, out);
 }
 
 void RoomRaceRooms::Reply(Turn& turn, net::Bytes message) {

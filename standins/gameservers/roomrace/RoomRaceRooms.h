@@ -14,17 +14,14 @@
 
 #include "net/Bytes.h"
 #include "standins/gameservers/common/Connection.h"
+#include "standins/gameservers/common/RoomModel.h"
 #include "standins/gameservers/common/ServerLog.h"
 #include "standins/gameservers/roomrace/RoomRaceState.h"
 #include "standins/gameservers/roomrace/RoomRaceWire.h"
 
 namespace roomraceserver {
 
-struct Outgoing {
-    std::shared_ptr<gameservers::Connection> to;
-    net::Bytes message;
-};
-using Outbox = std::vector<Outgoing>;
+using gameservers::Outbox;
 
 class RoomRaceRooms {
 public:
@@ -79,7 +76,6 @@ private:
     [[nodiscard]] static const Member* Owner(const Room& room);
     [[nodiscard]] static bool HasPeople(const Room& room);
     void Leave(Session& session, Outbox& out);
-    void Seat(Room& room, Member member);
     [[nodiscard]] Member MemberFor(const Session& session, std::int32_t seat) const;
     void AddSimulatedRowers(Room& room);
     void ToPeople(const Room& room, const net::Bytes& message, Outbox& out);

@@ -25,7 +25,7 @@ void RoomRaceServer::Stop() {
 }
 
 void RoomRaceServer::Deliver(const Outbox& out) {
-    for (const Outgoing& message : out) message.to->Send(message.message);
+    for (const gameservers::Outgoing& message : out) message.to->Send(message.message);
 }
 
 void RoomRaceServer::Serve(const std::shared_ptr<gameservers::Connection>& connection) {

@@ -175,6 +175,8 @@ void StandinAppTest::Upload(const Account& account, const std::string& devicetyp
 
 std::size_t StandinAppTest::Served(const std::string& script) const {
     const std::string path = "/PelmarSports/php/" + script + ".php ";
+    // A request's line is queued before its reply is sent, but written by the log's own thread.
+    backend->FlushLog();
     std::lock_guard lock(logMutex_);
     return static_cast<std::size_t>(
         std::count_if(backendLog_.begin(), backendLog_.end(),

@@ -1,9 +1,6 @@
 #pragma once
-// Fixture of the class tests: the application started as the runner starts it (every scene
-// registered, the application scene run once, the device service started) against the stand-in
-// back end on loopback, the simulated plug-in installed, and a logged-in user of the stand-in.
-// Helpers bind the simulated bicycle or ski machine, load a scene, find and click its objects and
-// read the class records the stand-in stored.
+// Fixture of the class tests: the logged-in application of the training tests, with helpers that
+// bind the simulated bicycle or ski machine and read and store the class records of the stand-in.
 //
 // The class tests run for both families; MachineOf<Family> says how each one's machine is driven.
 
@@ -11,14 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/ui/UILabel.h"
-#include "standins/backend/BackendServer.h"
 #include "standins/backend/ClassRecordTable.h"
-#include "standins/backend/StatisticsTable.h"
 #include "standins/plugin/SimulatedPlugin.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/standin/LoggedInAppTest.h"
 #include "training/classes/ClassFamily.h"
 
 namespace classtest {
@@ -75,41 +67,25 @@ public:
     }
 };
 
-class ClassTest : public engine::testing::EngineTest {
+class ClassTest : public engine::testing::LoggedInAppTest {
 protected:
     // Frames of a quarter second land exactly on the 5 s of the chart samples.
     static constexpr float kFrame = 0.25f;
 
+    ClassTest()
+        : LoggedInAppTest(
+              {.folderName = "pelmar-class-backend", .workerThreads = 4, .phone = "13800000002"}) {}
     void SetUp() override;
-    void TearDown() override;
 
     // Binds the simulated machine at that address and steps until the device link reports it.
     void BindMachine(const char* address);
     void LoseMachine();
-
     // Loads the scene and runs its first frame.
-    static void Load(const std::string& scene);
-    // An object of the running scene by path under its widget root.
-    [[nodiscard]] static engine::GameObject& At(const std::string& path);
-    [[nodiscard]] static bool Shown(const std::string& path);
-    [[nodiscard]] static std::string Text(const std::string& path);
-    static bool Click(const std::string& path);
-    // Steps until every request sent has its answer.
-    static bool Settle();
+    static void Load(const std::string& scene) { LoggedInAppTest::Load(scene, kFrame); }
 
     [[nodiscard]] std::vector<standins::backend::ClassRecordRow> StoredRecords(const std::string& kind);
-    [[nodiscard]] std::vector<standins::backend::StatisticsRow> StoredStatistics();
     // Stores a record of this user as the save script would.
     void StoreRecord(const std::string& kind, const std::string& classname, const std::string& addtime);
-
-    std::shared_ptr<standins::SimulatedPlugin> plugin;
-    std::unique_ptr<standins::backend::BackendServer> backend;
-    std::int64_t userid = 0;
-
-private:
-    void LogIn();
-
-    std::string folder_;
 };
 
 }  // namespace classtest

@@ -20,9 +20,9 @@
 #include "games/online/partner/GameUIControl.h"
 #include "games/online/partner/PartnerScenes.h"
 #include "games/online/partner/TamsuGlobal.h"
-#include "tests/games/rooms/rowing/WireBytes.h"
 #include "tests/support/AppTest.h"
 #include "tests/support/gameserver/ScriptedServer.h"
+#include "tests/support/gameserver/WireBytes.h"
 
 namespace partner::testing {
 

@@ -10,7 +10,7 @@
 #include "engine/math/Quaternion.h"
 #include "games/online/partner/PartnerDecoder.h"
 #include "games/online/partner/PartnerRequests.h"
-#include "tests/games/rooms/rowing/WireBytes.h"
+#include "tests/support/gameserver/WireBytes.h"
 
 namespace partner::testing {
 namespace {

@@ -157,12 +157,15 @@ protected:
         const std::vector<engine::GameObject*> before = RemoteAvatars();
         const std::size_t joined = ServerLines("joined");
         ASSERT_TRUE(server->Reset(TamsuGlobal::playerid));
-        ASSERT_TRUE(StepUntil([&] {
-            const auto now = RemoteAvatars();
-            return now.size() == 2 && std::none_of(now.begin(), now.end(), [&](engine::GameObject* a) {
-                       return std::find(before.begin(), before.end(), a) != before.end();
-                   });
-        }));
+        // Connecting again may take the client's retry period (5 s) and more on a loaded machine.
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                const auto now = RemoteAvatars();
+                return now.size() == 2 && std::none_of(now.begin(), now.end(), [&](engine::GameObject* a) {
+                           return std::find(before.begin(), before.end(), a) != before.end();
+                       });
+            },
+            30s));
         StepFrames(30);
         EXPECT_EQ(ServerLines("joined"), joined + 1);
         EXPECT_EQ(GameUIControl::s_instance->onlineUsers.size(), 3u);  // the user and the two

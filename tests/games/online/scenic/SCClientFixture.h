@@ -15,9 +15,9 @@
 #include "engine/core/Templates.h"
 #include "games/online/scenic/SCClient.h"
 #include "games/online/scenic/SCScenes.h"
-#include "tests/games/rooms/rowing/WireBytes.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/gameserver/ScriptedServer.h"
+#include "tests/support/gameserver/WireBytes.h"
 
 namespace scenic::testing {
 

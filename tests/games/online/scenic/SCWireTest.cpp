@@ -12,7 +12,7 @@
 #include "games/online/scenic/SCDecoder.h"
 #include "games/online/scenic/SCRequests.h"
 #include "net/ByteSource.h"
-#include "tests/games/rooms/rowing/WireBytes.h"
+#include "tests/support/gameserver/WireBytes.h"
 
 namespace scenic {
 namespace {

@@ -22,9 +22,9 @@
 #include "games/rooms/rowing/BJSSTProtocolCommand.h"
 #include "games/rooms/rowing/BJSSTRoomControl.h"
 #include "games/rooms/rowing/BJSSTStageDRControl.h"
-#include "tests/games/rooms/rowing/WireBytes.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/gameserver/ScriptedServer.h"
+#include "tests/support/gameserver/WireBytes.h"
 
 namespace rowingrooms::testing {
 

@@ -9,7 +9,7 @@
 
 #include "games/rooms/common/RoomRaceDecoder.h"
 #include "games/rooms/rowing/BJSSTProtocolCommand.h"
-#include "tests/games/rooms/rowing/WireBytes.h"
+#include "tests/support/gameserver/WireBytes.h"
 
 namespace rowingrooms::testing {
 namespace {

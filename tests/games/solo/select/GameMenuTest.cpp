@@ -42,6 +42,7 @@ protected:
               {"SoloRaceButton", BoatGameSelectScene::kSoloRaceScene, BoatGameSelectScene::kSoloRaceEvent}}},
             {BikeMenus::kCompetitionName,
              {{"CitySightseeingButton", BikeMenus::kCitySightseeingScene, ""},
+              {"CyclingHallButton", BikeMenus::kCyclingHallScene, ""},
               {"ScenicRideButton", BikeMenus::kScenicRideScene, ""}}},
             {BikeMenus::kHappyName, {{"CitySightseeingButton", BikeMenus::kCitySightseeingScene, ""}}},
         };

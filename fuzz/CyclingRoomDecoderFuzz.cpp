@@ -1,0 +1,20 @@
+// libFuzzer target of the cycling client's decoder: any bytes a server could send, read as a
+// stream of messages (the receive thread's reading) until one cannot be read whole. Nothing may
+// crash, hang, read out of bounds or allocate without bound; the seed corpus is
+// tests/fixtures/fuzz/cycling_room.
+
+#include <cstddef>
+#include <cstdint>
+
+#include "games/rooms/cycling/CCDecoder.h"
+#include "net/ByteSource.h"
+#include "net/FieldReader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    net::BufferSource source({data, size});
+    while (true) {
+        net::FieldReader fields(source);
+        if (!cyclingrooms::ReadCCServerMessage(fields))
+            return 0;  // every message read takes at least its code, so the stream runs out
+    }
+}

@@ -1,0 +1,276 @@
+#include "games/rooms/cycling/CCDecoder.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "games/rooms/cycling/CCProtocolCommand.h"
+
+namespace cyclingrooms {
+namespace {
+
+using C = CCProtocolCommand;
+using net::FieldReader;
+using received::Member;
+using received::Room;
+
+float CorrectedSportstime(float received) {
+    return std::max(received - kServerTimeOffset, 0.0f);
+}
+
+bool Finite(const engine::Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+bool Finite(const engine::Quaternion& q) {
+    return std::isfinite(q.w) && std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z);
+}
+
+bool Finite(const Member& m) {
+    return Finite(m.position) && Finite(m.rotation) && std::isfinite(m.distance) &&
+           std::isfinite(m.calorie) && std::isfinite(m.sportstime);
+}
+
+template <class Entry>
+std::vector<Entry> ReadList(FieldReader& in, Entry (*readEntry)(FieldReader&)) {
+    const std::int32_t count = in.Count();
+    std::vector<Entry> entries;
+    for (std::int32_t i = 0; i < count && in.ok(); ++i) entries.push_back(readEntry(in));
+    return entries;
+}
+
+Room ReadListedRoom(FieldReader& in) {  // R1
+    Room room;
+    room.roomid = in.Int();
+    room.roomname = in.Text();
+    room.status = in.Int();
+    room.mode = in.Int();
+    room.targetvalue = in.Int();
+    room.sceneid = in.Int();
+    room.roomPeoples = in.Int();
+    room.roomMaxPeoples = in.Int();
+    room.roomplaynames = in.Text();
+    return room;
+}
+
+Room ReadOwnRoom(FieldReader& in) {  // R2
+    Room room;
+    room.roomid = in.Int();
+    room.roomname = in.Text();
+    room.mode = in.Int();
+    room.targetvalue = in.Int();
+    room.sceneid = in.Int();
+    return room;
+}
+
+Room ReadFoundRoom(FieldReader& in) {  // R3: no status, so the room shows as waiting
+    Room room;
+    room.roomid = in.Int();
+    room.roomname = in.Text();
+    room.mode = in.Int();
+    room.targetvalue = in.Int();
+    room.sceneid = in.Int();
+    room.roomPeoples = in.Int();
+    room.roomMaxPeoples = in.Int();
+    room.roomplaynames = in.Text();
+    return room;
+}
+
+Member ReadListedMember(FieldReader& in) {  // M1
+    Member member;
+    member.userid = in.Int();
+    member.username = in.Text();
+    member.index = in.Int();
+    member.status = in.Int();
+    return member;
+}
+
+Member ReadResult(FieldReader& in) {  // E1
+    Member result;
+    result.userid = in.Int();
+    result.username = in.Text();
+    result.distance = in.Float();
+    result.calorie = in.Float();
+    return result;
+}
+
+Member ReadStartState(FieldReader& in) {  // B2, wrapped
+    Member member;
+    in.Wrapped([&member](FieldReader& body) {
+        member.userid = body.Int();
+        member.username = body.Text();
+        member.index = body.Int();
+        member.status = body.Int();
+        member.position = body.Position();
+        member.rotation = body.Rotation();
+        member.animation = body.Int();
+    });
+    return member;
+}
+
+CCServerMessage ReadDisconnect(FieldReader& in) {
+    return received::Disconnect{in.Int()};
+}
+
+CCServerMessage ReadRoomList(FieldReader& in) {
+    return received::RoomList{ReadList(in, &ReadListedRoom)};
+}
+
+CCServerMessage ReadSearchRoom(FieldReader& in) {
+    return received::RoomList{ReadList(in, &ReadFoundRoom)};
+}
+
+CCServerMessage ReadCreateRoom(FieldReader& in) {
+    received::CreateRoom message;
+    message.result = in.Int();
+    if (message.result == C::EPT_CREATEROOM_SUCCESS)
+        message.room = ReadOwnRoom(in);
+    return message;
+}
+
+CCServerMessage ReadInRoom(FieldReader& in) {
+    received::InRoom message;
+    message.result = in.Int();
+    if (message.result == C::EPT_INROOM_SUCCESS) {
+        message.userid = in.Int();
+        message.index = in.Int();
+        message.room = ReadOwnRoom(in);
+    }
+    return message;
+}
+
+CCServerMessage ReadOutRoom(FieldReader& in) {
+    received::OutRoom message;
+    message.result = in.Int();
+    if (message.result == C::EPT_OUTROOM_SUCCESS)
+        message.userid = in.Int();
+    return message;
+}
+
+CCServerMessage ReadRoomPlayerList(FieldReader& in) {
+    return received::RoomPlayerList{ReadList(in, &ReadListedMember)};
+}
+
+CCServerMessage ReadRoomPlayerReady(FieldReader& in) {
+    received::RoomPlayerReady message;
+    message.result = in.Int();
+    if (message.result == C::EPT_ROOMPLAYERREADY_SUCCESS)
+        message.userid = in.Int();
+    return message;
+}
+
+CCServerMessage ReadRoomPlayerStart(FieldReader& in) {
+    return received::RoomPlayerStart{in.Int()};
+}
+
+CCServerMessage ReadGameData(FieldReader& in) {  // B1, wrapped
+    Member member;
+    in.Wrapped([&member](FieldReader& body) {
+        member.userid = body.Int();
+        member.username = body.Text();
+        member.position = body.Position();
+        member.rotation = body.Rotation();
+        member.animation = body.Int();
+        member.distance = body.Float();
+        member.sportstime = body.Float();
+        member.status = body.Int();
+    });
+    if (!Finite(member))
+        return received::NonFinite{C::EPT_GAMEDATA};
+    member.sportstime = CorrectedSportstime(member.sportstime);
+    return received::GameData{member};
+}
+
+CCServerMessage ReadGameOver(FieldReader& in) {
+    received::GameOver message;
+    message.gametime = in.Float();
+    message.results = ReadList(in, &ReadResult);
+    const bool finite =
+        std::isfinite(message.gametime) && std::all_of(message.results.begin(), message.results.end(),
+                                                       [](const Member& m) { return Finite(m); });
+    if (!finite)
+        return received::NonFinite{C::EPT_GAMEOVER};
+    return message;
+}
+
+CCServerMessage ReadGameOver2(FieldReader& in) {  // F1
+    Member member;
+    member.userid = in.Int();
+    member.username = in.Text();
+    member.position = in.Position();
+    member.rotation = in.Rotation();
+    member.animation = in.Int();
+    member.distance = in.Float();
+    member.calorie = in.Float();
+    member.sportstime = in.Float();
+    member.status = in.Int();
+    if (!Finite(member))
+        return received::NonFinite{C::EPT_GAMEOVER2};
+    member.sportstime = CorrectedSportstime(member.sportstime);
+    return received::GameOver2{member};
+}
+
+CCServerMessage ReadGetRoomPlayerData(FieldReader& in) {
+    received::GetRoomPlayerData message;
+    message.waitlength = in.Float();
+    message.members = ReadList(in, &ReadStartState);
+    const bool finite =
+        std::isfinite(message.waitlength) && std::all_of(message.members.begin(), message.members.end(),
+                                                         [](const Member& m) { return Finite(m); });
+    if (!finite)
+        return received::NonFinite{C::EPT_GETROOMPLAYERDATA};
+    return message;
+}
+
+CCServerMessage ReadGameTime(FieldReader& in) {
+    const float time = in.Float();
+    if (!std::isfinite(time))
+        return received::NonFinite{C::EPT_GAMETIME};
+    return received::GameTime{time};
+}
+
+struct Decoder {
+    std::int32_t code;
+    CCServerMessage (*read)(FieldReader&);
+};
+
+constexpr std::array kDecoders{
+    Decoder{C::EPT_DISCONNECT, &ReadDisconnect},
+    Decoder{C::EPT_ROOMLIST, &ReadRoomList},
+    Decoder{C::EPT_CREATEROOM, &ReadCreateRoom},
+    Decoder{C::EPT_INROOM, &ReadInRoom},
+    Decoder{C::EPT_OUTROOM, &ReadOutRoom},
+    Decoder{C::EPT_SEARCHROOM, &ReadSearchRoom},
+    Decoder{C::EPT_ROOMPLAYERLIST, &ReadRoomPlayerList},
+    Decoder{C::EPT_ROOMPLAYERREADY, &ReadRoomPlayerReady},
+    Decoder{C::EPT_ROOMPLAYERSTART, &ReadRoomPlayerStart},
+    Decoder{C::EPT_GAMEDATA, &ReadGameData},
+    Decoder{C::EPT_GAMEOVER, &ReadGameOver},
+    Decoder{C::EPT_GAMEOVER2, &ReadGameOver2},
+    Decoder{C::EPT_GETROOMPLAYERDATA, &ReadGetRoomPlayerData},
+    Decoder{C::EPT_GAMETIME, &ReadGameTime},
+};
+
+}  // namespace
+
+std::optional<CCServerMessage> DecodeCCServerMessage(std::int32_t code, FieldReader& fields) {
+    for (const Decoder& decoder : kDecoders) {
+        if (decoder.code != code)
+            continue;
+        CCServerMessage message = decoder.read(fields);
+        if (!fields.ok())
+            return std::nullopt;
+        return message;
+    }
+    return received::NoFields{code};
+}
+
+std::optional<CCServerMessage> ReadCCServerMessage(FieldReader& fields) {
+    const std::int32_t code = fields.Int();
+    if (!fields.ok())
+        return std::nullopt;
+    return DecodeCCServerMessage(code, fields);
+}
+
+}  // namespace cyclingrooms

@@ -1,0 +1,216 @@
+#include "standins/gameservers/cycling/CyclingWire.h"
+
+#include "net/MessageBuilder.h"
+
+namespace cyclingserver {
+namespace {
+
+using net::FieldReader;
+using net::MessageBuilder;
+
+std::string PlayerNames(const Room& room) {
+    std::string names;
+    for (const Member& member : room.members) {
+        if (!names.empty())
+            names += ",";
+        names += member.username;
+    }
+    return names;
+}
+
+// The fields of a rider's pose: position, rotation, animation, distance and calories.
+void SkipRiderState(FieldReader& in) {
+    (void)in.Position();
+    (void)in.Rotation();
+    (void)in.Int();
+    (void)in.Float();
+    (void)in.Float();
+}
+
+ClientMessage ReadConnect(FieldReader& in) {
+    request::Connect message;
+    message.serverVer = in.Int();
+    message.userid = in.Int();
+    message.username = in.Text();
+    message.roomid = in.Int();
+    return message;
+}
+
+ClientMessage ReadRoomList(FieldReader& in) {
+    request::RoomList message;
+    message.start = in.Int();
+    message.count = in.Int();
+    return message;
+}
+
+ClientMessage ReadCreateRoom(FieldReader& in) {
+    request::CreateRoom message;
+    message.roomname = in.Text();
+    message.mode = in.Int();
+    message.target = in.Int();
+    message.sceneid = in.Int();
+    message.maxpeople = in.Int();
+    return message;
+}
+
+}  // namespace
+
+std::optional<ClientMessage> ReadClientMessage(std::int32_t code, FieldReader& fields) {
+    std::optional<ClientMessage> message;
+    switch (code) {
+        case code::kHeartPacket:
+            message = request::HeartPacket{};
+            break;
+        case code::kConnect:
+            message = ReadConnect(fields);
+            break;
+        case code::kDisconnect:
+            message = request::Disconnect{};
+            break;
+        case code::kRoomList:
+            message = ReadRoomList(fields);
+            break;
+        case code::kCreateRoom:
+            message = ReadCreateRoom(fields);
+            break;
+        case code::kInRoom:
+            message = request::InRoom{fields.Int()};
+            break;
+        case code::kOutRoom:
+            message = request::OutRoom{};
+            break;
+        case code::kSearchRoom:
+            message = request::SearchRoom{fields.Text()};
+            break;
+        case code::kRoomPlayerList:
+            message = request::RoomPlayerList{};
+            break;
+        case code::kRoomPlayerReady:
+            message = request::RoomReady{};
+            break;
+        case code::kRoomPlayerStart:
+            message = request::RoomStart{fields.Int()};
+            break;
+        case code::kGameData:
+        case code::kGameOver2:
+            SkipRiderState(fields);
+            message = request::Race{code};
+            break;
+        case code::kGameOver:
+            (void)fields.Float();
+            message = request::Race{code};
+            break;
+        case code::kGetRoomPlayerData:
+            (void)fields.Int();
+            message = request::Race{code};
+            break;
+        default:
+            message = request::Unknown{code};
+            break;
+    }
+    if (!fields.ok())
+        return std::nullopt;
+    return message;
+}
+
+std::optional<ClientMessage> ReadWholeClientMessage(FieldReader& fields) {
+    const std::int32_t code = fields.Int();
+    if (!fields.ok())
+        return std::nullopt;
+    return ReadClientMessage(code, fields);
+}
+
+namespace reply {
+
+net::Bytes RoomList(const std::vector<const Room*>& rooms) {
+    MessageBuilder message(code::kRoomList);
+    message.Int(static_cast<std::int32_t>(rooms.size()));
+    for (const Room* room : rooms) {
+        message.Int(room->id)
+            .Text(room->name)
+            .Int(room->racing ? 1 : 0)
+            .Int(room->mode)
+            .Int(room->target)
+            .Int(room->sceneid)
+            .Int(static_cast<std::int32_t>(room->members.size()))
+            .Int(room->maxPeople)
+            .Text(PlayerNames(*room));
+    }
+    return message.Take();
+}
+
+net::Bytes SearchRoom(const std::vector<const Room*>& rooms) {
+    MessageBuilder message(code::kSearchRoom);
+    message.Int(static_cast<std::int32_t>(rooms.size()));
+    for (const Room* room : rooms) {
+        message.Int(room->id)
+            .Text(room->name)
+            .Int(room->mode)
+            .Int(room->target)
+            .Int(room->sceneid)
+            .Int(static_cast<std::int32_t>(room->members.size()))
+            .Int(room->maxPeople)
+            .Text(PlayerNames(*room));
+    }
+    return message.Take();
+}
+
+namespace {
+
+MessageBuilder& OwnRoom(MessageBuilder& message, const Room& room) {
+    return message.Int(room.id).Text(room.name).Int(room.mode).Int(room.target).Int(room.sceneid);
+}
+
+}  // namespace
+
+net::Bytes CreateRoom(std::int32_t result, const Room* room) {
+    MessageBuilder message(code::kCreateRoom);
+    message.Int(result);
+    if (room)
+        OwnRoom(message, *room);
+    return message.Take();
+}
+
+net::Bytes InRoom(std::int32_t result, const Member* member, const Room* room) {
+    MessageBuilder message(code::kInRoom);
+    message.Int(result);
+    if (member && room)
+        OwnRoom(message.Int(member->userid).Int(member->seat), *room);
+    return message.Take();
+}
+
+net::Bytes OutRoom(std::int32_t result, std::int32_t userid) {
+    MessageBuilder message(code::kOutRoom);
+    message.Int(result);
+    if (result == code::kOutRoomSuccess)
+        message.Int(userid);
+    return message.Take();
+}
+
+net::Bytes Disconnect(std::int32_t userid) {
+    return MessageBuilder(code::kDisconnect).Int(userid).Take();
+}
+
+net::Bytes RoomPlayerList(const std::vector<Member>& members) {
+    MessageBuilder message(code::kRoomPlayerList);
+    message.Int(static_cast<std::int32_t>(members.size()));
+    for (const Member& member : members)
+        message.Int(member.userid).Text(member.username).Int(member.seat).Int(member.status);
+    return message.Take();
+}
+
+net::Bytes RoomPlayerReady(std::int32_t result, std::int32_t userid) {
+    MessageBuilder message(code::kRoomPlayerReady);
+    message.Int(result);
+    if (result == code::kRoomPlayerReadySuccess)
+        message.Int(userid);
+    return message.Take();
+}
+
+net::Bytes RoomPlayerStart(std::int32_t result) {
+    return MessageBuilder(code::kRoomPlayerStart).Int(result).Take();
+}
+
+}  // namespace reply
+
+}  // namespace cyclingserver

@@ -1,0 +1,93 @@
+// What a person sees of the cycling rooms, drawn by the software renderer at the design size: the
+// hall with its rows (the selected one in its own colour), the create form with its highlights
+// and focus, and the room view. The pictures are kept in $PELMAR_SCREENSHOTS when that is set.
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/image/Picture.h"
+#include "engine/render/FrontEnd.h"
+#include "engine/render/SpriteColor.h"
+#include "engine/ui/UIWidget.h"
+#include "tests/games/rooms/cycling/CCHallFixture.h"
+
+namespace cyclingrooms::testing {
+namespace {
+
+using engine::KeyCode;
+
+class CCDrawingTest : public CCHallTest {
+protected:
+    void SetUp() override {
+        CCHallTest::SetUp();
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+    }
+
+    // Draws the next frame at the design size and saves it.
+    engine::Picture Shoot(const std::string& name) {
+        engine::FrontEndSettings settings;
+        settings.openWindow = false;
+        std::string error;
+        std::unique_ptr<engine::FrontEnd> frontEnd = engine::FrontEnd::Create(settings, error);
+        EXPECT_TRUE(frontEnd) << error;
+        if (!frontEnd)
+            return {};
+        Step();
+        const char* keep = std::getenv("PELMAR_SCREENSHOTS");
+        const std::string folder = keep ? keep : dataFolder();
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(frontEnd->SaveScreenshot(folder + "/" + name + ".png"));
+        return *frontEnd->renderer().frame();
+    }
+
+    // Whether the middle of the widget of that path is drawn near its sprite's colour.
+    [[nodiscard]] static bool DrawnInItsColour(const engine::Picture& frame, const std::string& path) {
+        const engine::GameObject* object = At(path);
+        const auto* sprite = object ? object->GetComponent<engine::UISprite>() : nullptr;
+        if (!sprite)
+            return false;
+        const engine::Color32 wanted(engine::SpriteColor::ForName(sprite->spriteName()));
+        // The design canvas is the screen: its centre is the screen's, y up.
+        const engine::Vector3 at = object->transform().position();
+        const int px = frame.width() / 2 + static_cast<int>(at.x) + sprite->width() / 2 - 12;
+        const int py = frame.height() / 2 - static_cast<int>(at.y);
+        const engine::Color32 p = frame.GetPixel(px, py);
+        return std::abs(p.r - wanted.r) + std::abs(p.g - wanted.g) + std::abs(p.b - wanted.b) < 40;
+    }
+};
+
+TEST_F(CCDrawingTest, TheHallTheFormAndTheRoom) {
+    StartServer({.bots = 2, .rooms = 6});
+    EnterHall();
+    Press(KeyCode::D);
+    Press(KeyCode::D);
+    const engine::Picture hall = Shoot("cc_hall");
+    EXPECT_NE(engine::SpriteColor::ForName("liebiao1").r + engine::SpriteColor::ForName("liebiao1").g,
+              engine::SpriteColor::ForName("liebiao").r + engine::SpriteColor::ForName("liebiao").g);
+    EXPECT_TRUE(DrawnInItsColour(hall, "HallPanel/Room1/BgSprite"));
+    EXPECT_TRUE(DrawnInItsColour(hall, "HallPanel/Room0/BgSprite"));
+
+    Press(KeyCode::A);
+    Press(KeyCode::Space);
+    ASSERT_TRUE(Click("CreateRoomPanel/TimeTargets/Target3"));
+    Press(KeyCode::Space);
+    Press(KeyCode::Space);
+    Press(KeyCode::Space);
+    const engine::Picture form = Shoot("cc_create");
+    // The chosen mode, target and scene are framed by their highlights; the others are not.
+    for (const char* chosen : {"ModeTime", "TimeTargets/Target3", "Scene1"}) {
+        EXPECT_TRUE(Shown(std::string("CreateRoomPanel/") + chosen + "/Mask")) << chosen;
+        EXPECT_TRUE(DrawnInItsColour(form, std::string("CreateRoomPanel/") + chosen + "/Mask")) << chosen;
+    }
+    for (const char* other : {"ModeDistance", "TimeTargets/Target1", "Scene2"})
+        EXPECT_FALSE(Shown(std::string("CreateRoomPanel/") + other + "/Mask")) << other;
+
+    CCCreateRoomControl::Instance->nameInput->SetValue("晨骑");
+    Press(KeyCode::Space);
+    ASSERT_TRUE(StepUntil([] { return Text("RoomPanel/Count") == "3/8"; }));
+    Shoot("cc_room");
+}
+
+}  // namespace
+}  // namespace cyclingrooms::testing
