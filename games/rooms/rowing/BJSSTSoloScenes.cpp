@@ -2,16 +2,16 @@
 
 #include "app/kit/ViewBuilder.h"
 #include "engine/core/SceneManager.h"
-#include "engine/ui/UIRoot.h"
-#include "games/common/GameSceneUtilities.h"
 #include "games/common/KeyShortcut.h"
 #include "games/common/KitScreens.h"
 #include "games/common/KitViewParts.h"
+#include "games/common/RowingScreenParts.h"
 #include "games/common/SceneButtons.h"
 #include "games/rooms/common/RoomFamily.h"
 #include "games/rooms/rowing/BJSSTButtonSelectScene.h"
 #include "games/rooms/rowing/BJSSTFamily.h"
 #include "games/rooms/rowing/BJSSTLoading.h"
+#include "games/rooms/rowing/BJSSTSoloRace.h"
 
 namespace rowingrooms {
 namespace {
@@ -20,16 +20,8 @@ using engine::GameObject;
 using engine::Vector3;
 using gamekit::KitViewParts;
 
-// The rowing games are played on the landscape screen.
-GameObject& LandscapeRoot() {
-    GameObject::Create("Orientation").AddComponent<gamekit::CommonLandScape>();
-    GameObject& root = GameObject::Create("UI Root");
-    root.AddComponent<engine::UIRoot>();
-    return root;
-}
-
 void BuildSelect() {
-    GameObject& ui = LandscapeRoot();
+    GameObject& ui = gamekit::RowingScreenParts::LandscapeRoot();
     ViewBuilder::Sprite(ui, "menu_bg", 1920, 1920, 0);
     KitViewParts::Caption(ui.transform(), "Title", "竞速赛艇", Vector3(0, 400, 0), 1000);
     KitViewParts::Caption(ui.transform(), "About", "与电脑赛艇同场竞速一圈，率先冲过终点即获胜",
@@ -43,7 +35,7 @@ void BuildSelect() {
 }
 
 void BuildLoading() {
-    BJSSTSoloScenes::BuildLoader(LandscapeRoot().transform());
+    BJSSTSoloScenes::BuildLoader(gamekit::RowingScreenParts::LandscapeRoot().transform());
 }
 
 }  // namespace
@@ -58,6 +50,7 @@ void BJSSTSoloScenes::BuildLoader(engine::Transform& ui) {
 void BJSSTSoloScenes::Register() {
     engine::SceneManager::Register(kSelect, &BuildSelect);
     engine::SceneManager::Register(kLoading, &BuildLoading);
+    BJSSTSoloRace::Register();
 }
 
 void BJSSTFamily::BuildLoadingScreen(engine::Transform& ui) {
