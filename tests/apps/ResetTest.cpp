@@ -46,6 +46,7 @@
 #include "games/online/scenic/SCHallControl.h"
 #include "games/online/scenic/SCNetGlobal.h"
 #include "games/online/scenic/SCPhp.h"
+#include "games/rooms/common/BJSSTLoading.h"
 #include "games/rooms/cycling/CCClient.h"
 #include "games/rooms/cycling/CCCreateRoomControl.h"
 #include "games/rooms/cycling/CCGameGlobal.h"
@@ -279,11 +280,13 @@ std::vector<State> States() {
          [] {
              rowingrooms::BJSSTGlobal::myRoomInfo.roomid = 12;
              rowingrooms::BJSSTGlobal::waitlength = 3;
-             rowingrooms::BJSSTGlobal::isDanRenGame = false;
+             rooms::BJSSTLoading::isDanRenGame = false;
+             rooms::BJSSTLoading::roomRace = "Elsewhere";
          },
          [] {
              return rowingrooms::BJSSTGlobal::myRoomInfo.roomid == 0 &&
-                    rowingrooms::BJSSTGlobal::waitlength == -1 && rowingrooms::BJSSTGlobal::isDanRenGame;
+                    rowingrooms::BJSSTGlobal::waitlength == -1 && rooms::BJSSTLoading::isDanRenGame &&
+                    rooms::BJSSTLoading::roomRace == rooms::RoomScenes::kRace;
          }},
         {"BJSSTClient lists",
          [] {

@@ -1,12 +1,12 @@
 #include "games/rooms/rowing/BJSSTButtonSelectScene.h"
 
 #include "engine/core/SceneManager.h"
-#include "games/rooms/rowing/BJSSTGlobal.h"
+#include "games/rooms/common/BJSSTLoading.h"
 
 namespace rowingrooms {
 
 void BJSSTButtonSelectScene::DoOnClick() {
-    BJSSTGlobal::isDanRenGame = isDanRenGame;
+    rooms::BJSSTLoading::isDanRenGame = isDanRenGame;
     engine::SceneManager::LoadScene(sceneName);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A button of the race select scene: a click records whether the single-player race was chosen
-// (BJSSTGlobal::isDanRenGame) and loads `sceneName`, the races' loading scene unless set otherwise.
+// (BJSSTLoading::isDanRenGame) and loads `sceneName`, the races' loading scene unless set otherwise.
 
 #include <string>
 

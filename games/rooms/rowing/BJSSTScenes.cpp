@@ -20,8 +20,12 @@ template struct rooms::RoomRaceScenes<rowingrooms::BJSSTFamily>;
 namespace rowingrooms {
 
 void Register() {
-    BJSSTScenes::Register();
+    BJSSTScenes::RegisterRace();
     BJSSTSoloScenes::Register();
+}
+
+void RegisterLobby() {
+    BJSSTScenes::RegisterLobby();
 }
 
 }  // namespace rowingrooms

@@ -7,10 +7,10 @@
 #include "games/common/KitViewParts.h"
 #include "games/common/RowingScreenParts.h"
 #include "games/common/SceneButtons.h"
+#include "games/rooms/common/BJSSTLoading.h"
 #include "games/rooms/common/RoomFamily.h"
 #include "games/rooms/rowing/BJSSTButtonSelectScene.h"
 #include "games/rooms/rowing/BJSSTFamily.h"
-#include "games/rooms/rowing/BJSSTLoading.h"
 #include "games/rooms/rowing/BJSSTSoloRace.h"
 
 namespace rowingrooms {
@@ -35,17 +35,10 @@ void BuildSelect() {
 }
 
 void BuildLoading() {
-    BJSSTSoloScenes::BuildLoader(gamekit::RowingScreenParts::LandscapeRoot().transform());
+    rooms::BJSSTLoading::Build(gamekit::RowingScreenParts::LandscapeRoot().transform());
 }
 
 }  // namespace
-
-void BJSSTSoloScenes::BuildLoader(engine::Transform& ui) {
-    GameObject& screen = GameObject::Create("BJSSTLoading", &ui);
-    auto& loading = screen.AddComponent<BJSSTLoading>();
-    loading.sceneNameList = {kSoloRace, rooms::RoomScenes::kRace};
-    gamekit::screens::CommonLoadingParts(screen, loading);
-}
 
 void BJSSTSoloScenes::Register() {
     engine::SceneManager::Register(kSelect, &BuildSelect);
@@ -54,7 +47,7 @@ void BJSSTSoloScenes::Register() {
 }
 
 void BJSSTFamily::BuildLoadingScreen(engine::Transform& ui) {
-    BJSSTSoloScenes::BuildLoader(ui);
+    rooms::BJSSTLoading::Build(ui);
 }
 
 }  // namespace rowingrooms

@@ -4,20 +4,17 @@
 // scene "BJSSTLoadingScene", whose loader (BJSSTLoading) opens the single-player race
 // "BJSSTSoloRaceScene". The race's result returns to the select scene.
 
-#include "engine/core/Transform.h"
+#include "games/rooms/common/RoomFamily.h"
 
 namespace rowingrooms {
 
 struct BJSSTSoloScenes {
     static constexpr const char* kSelect = "BJSSTSelectScene";
     static constexpr const char* kLoading = "BJSSTLoadingScene";
-    static constexpr const char* kSoloRace = "BJSSTSoloRaceScene";
+    static constexpr const char* kSoloRace = rooms::RoomScenes::kSoloRace;
     // The rowing game menu, where the select scene's back button leads.
     static constexpr const char* kMenu = "BoatGameSceneSelect";
 
-    // The races' loader with its bar and marker under `ui`, listing the single-player race and
-    // the family's room race.
-    static void BuildLoader(engine::Transform& ui);
     static void Register();
 
     BJSSTSoloScenes() = delete;

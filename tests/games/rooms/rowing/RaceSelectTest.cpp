@@ -11,10 +11,10 @@
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
 #include "games/common/CommonLoading.h"
+#include "games/rooms/common/BJSSTLoading.h"
 #include "games/rooms/common/RoomFamily.h"
 #include "games/rooms/rowing/BJSSTButtonSelectScene.h"
 #include "games/rooms/rowing/BJSSTGlobal.h"
-#include "games/rooms/rowing/BJSSTLoading.h"
 #include "games/rooms/rowing/BJSSTSoloScenes.h"
 #include "games/solo/select/BoatGameSelectScene.h"
 #include "tests/games/solo/common/SoloTest.h"
@@ -22,8 +22,8 @@
 namespace {
 
 using engine::SceneManager;
+using rooms::BJSSTLoading;
 using rowingrooms::BJSSTGlobal;
-using rowingrooms::BJSSTLoading;
 using rowingrooms::BJSSTSoloScenes;
 
 constexpr const char* kSoloRaceMark = "SoloRaceStandIn";
@@ -64,12 +64,12 @@ TEST_F(RaceSelectTest, TheMenuLeadsToTheSelectSceneAndItsBackButtonAndEscapeLead
 }
 
 TEST_F(RaceSelectTest, TheSelectButtonOpensTheLoaderOfTheSingleplayerRace) {
-    BJSSTGlobal::isDanRenGame = false;
+    rooms::BJSSTLoading::isDanRenGame = false;
     StartScene(BJSSTSoloScenes::kSelect);
     ASSERT_TRUE(Click("SoloRaceButton"));
     Step();
     ASSERT_TRUE(In(BJSSTSoloScenes::kLoading));
-    EXPECT_TRUE(BJSSTGlobal::isDanRenGame);
+    EXPECT_TRUE(rooms::BJSSTLoading::isDanRenGame);
     Step();
     EXPECT_EQ(Loader().sceneName, BJSSTSoloScenes::kSoloRace);
     SceneManager::SetBackgroundProgressPerFrame(1);
@@ -87,7 +87,7 @@ TEST_F(RaceSelectTest, EitherLoadingSceneLoadsTheRaceTheFlagNames) {
                                            {rooms::RoomScenes::kLoading, false, rooms::RoomScenes::kRace},
                                            {rooms::RoomScenes::kLoading, true, BJSSTSoloScenes::kSoloRace}}) {
         SCOPED_TRACE(std::string(c.loadingScene) + (c.isDanRenGame ? " solo" : " room"));
-        BJSSTGlobal::isDanRenGame = c.isDanRenGame;
+        rooms::BJSSTLoading::isDanRenGame = c.isDanRenGame;
         StartScene(c.loadingScene);
         EXPECT_EQ(Named("BJSSTLoading")->GetComponents<gamekit::CommonLoading>().size(), 1u);
         EXPECT_EQ(Loader().sceneName, c.race);
@@ -101,7 +101,7 @@ TEST_F(RaceSelectTest, AButtonForTheOtherRaceClearsTheFlag) {
     });
     Named("OtherRace")->GetComponent<rowingrooms::BJSSTButtonSelectScene>()->DoOnClick();
     Step();
-    EXPECT_FALSE(BJSSTGlobal::isDanRenGame);
+    EXPECT_FALSE(rooms::BJSSTLoading::isDanRenGame);
     EXPECT_TRUE(In(BJSSTSoloScenes::kLoading));
     Step();
     EXPECT_EQ(Loader().sceneName, rooms::RoomScenes::kRace);
