@@ -55,6 +55,11 @@
 #include "games/rooms/cycling/CCRoomControl.h"
 #include "games/rooms/cycling/CCTipsControl.h"
 #include "games/rooms/cycling/TMGameGlobal.h"
+#include "games/rooms/olderrowing/BGDRClient.h"
+#include "games/rooms/olderrowing/BGDRGameControl.h"
+#include "games/rooms/olderrowing/BGDRGlobal.h"
+#include "games/rooms/olderrowing/BGDRSceneControl.h"
+#include "games/rooms/olderrowing/BGDRStageControl.h"
 #include "games/rooms/rowing/BJSSTBarrageCreate.h"
 #include "games/rooms/rowing/BJSSTClient.h"
 #include "games/rooms/rowing/BJSSTCreateRoomControl.h"
@@ -309,6 +314,17 @@ std::vector<State> States() {
         Slot("BJSSTGameControl::Instance", rowingrooms::BJSSTGameControl::Instance),
         Slot("BJSSTStageDRControl::Instance", rowingrooms::BJSSTStageDRControl::Instance),
         Slot("BJSSTBarrageCreate::Instance", rowingrooms::BJSSTBarrageCreate::Instance),
+        {"BGDRGlobal", [] { olderrowing::BGDRGlobal::myRoomInfo.roomid = 12; },
+         [] { return olderrowing::BGDRGlobal::myRoomInfo.roomid == 0; }},
+        {"BGDRClient lists", [] { olderrowing::BGDRClient::roomList.resize(2); },
+         [] { return olderrowing::BGDRClient::roomList.empty(); }},
+        {"BGDRSceneControl::tipOnReturn", [] { olderrowing::BGDRSceneControl::tipOnReturn = "tip"; },
+         [] { return olderrowing::BGDRSceneControl::tipOnReturn.empty(); }},
+        {"BGDRStageControl::isOver", [] { olderrowing::BGDRStageControl::isOver = true; },
+         [] { return !olderrowing::BGDRStageControl::isOver; }},
+        Slot("BGDRClient::Instance", olderrowing::BGDRClient::Instance),
+        Slot("BGDRGameControl::Instance", olderrowing::BGDRGameControl::Instance),
+        Slot("BGDRStageControl::Instance", olderrowing::BGDRStageControl::Instance),
         {"CCGameGlobal",
          [] {
              cyclingrooms::CCGameGlobal::myRoomInfo.roomid = 12;

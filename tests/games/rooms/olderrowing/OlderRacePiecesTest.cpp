@@ -1,6 +1,7 @@
 // The pieces only the older family's race has, on the engine stepped at 60 frames a second: the
-// boats' wakes by animation id, and the camera's drift before the start; and the settings'
-// choice of the family that the lobby and its loading scene are built of.
+// boats' wakes by animation id, the camera's drift before the start and the older display's
+// countdowns; and the settings' choice of the family that the lobby and its loading scene are
+// built of.
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/UILabel.h"
 #include "games/common/CommonGlobal.h"
 #include "games/rooms/common/BJSSTLoading.h"
 #include "games/rooms/common/RoomFamily.h"
 #include "games/rooms/olderrowing/BGDRCameraControl.h"
+#include "games/rooms/olderrowing/BGDRCountDown.h"
 #include "games/rooms/olderrowing/BGDRExit.h"
 #include "games/rooms/olderrowing/BGDRFamily.h"
 #include "games/rooms/olderrowing/BGDRGlobal.h"
@@ -119,6 +122,52 @@ TEST_F(OlderRacePiecesTest, TheCameraStaysStillOnceTheRaceHasStarted) {
     const Vector3 start = camera->transform().position();
     StepSeconds(3);
     EXPECT_EQ(camera->transform().position(), start);
+}
+
+class OlderCountDownTest : public OlderRacePiecesTest {
+protected:
+    void SetUp() override {
+        OlderRacePiecesTest::SetUp();
+        GameObject& object = GameObject::Create("CountDown");
+        countDown = &object.AddComponent<BGDRCountDown>();
+        countDown->countdownLabel =
+            &GameObject::Create("Label", &object.transform()).AddComponent<engine::UILabel>();
+        countDown->countdownLabel->gameObject().SetActive(false);
+        Step();
+    }
+    [[nodiscard]] std::string Shown() const {
+        return countDown->countdownLabel->gameObject().activeInHierarchy() ? countDown->countdownLabel->text()
+                                                                           : "";
+    }
+    BGDRCountDown* countDown = nullptr;
+};
+
+TEST_F(OlderCountDownTest, TheWaitRunsOutIntoThreeTwoOneGoAndStartsTheRace) {
+    countDown->StartWaitCountdown(2);
+    Step();
+    EXPECT_EQ(Shown(), "等待其他人进入...2");
+    StepSeconds(1);
+    EXPECT_EQ(Shown(), "等待其他人进入...1");
+    // Half a second into each step.
+    StepSeconds(1.5f);
+    for (const char* shown : {"3", "2", "1", "GO"}) {
+        EXPECT_EQ(Shown(), shown);
+        EXPECT_FALSE(BGDRGlobal::gameStart);
+        StepSeconds(1);
+    }
+    EXPECT_TRUE(BGDRGlobal::gameStart);
+    EXPECT_FALSE(countDown->gameObject().activeSelf());
+}
+
+TEST_F(OlderCountDownTest, TheStartCountdownStopsARunningWait) {
+    countDown->StartWaitCountdown(30);
+    Step();
+    countDown->StartCountdown(2);
+    EXPECT_EQ(Shown(), "2");
+    StepSeconds(1.5f);
+    EXPECT_EQ(Shown(), "1") << "no wait text over it";
+    StepSeconds(2);
+    EXPECT_TRUE(BGDRGlobal::gameStart);
 }
 
 TEST_F(OlderRacePiecesTest, TheSettingChoosesTheFamilyOfTheLobbyAndItsLoadingScene) {
