@@ -1,7 +1,8 @@
 // libFuzzer target of the room-race client's decoder: any bytes a server could send, read as a
 // stream of messages (the receive thread's reading) until one cannot be read whole. Nothing may
 // crash, hang, read out of bounds or allocate without bound; the seed corpus is
-// tests/fixtures/fuzz/room_race.
+// tests/fixtures/fuzz/room_race. Both rowing room families' clients (the newer and the older) read
+// through this one decoder, which no family parametrises.
 
 #include <cstddef>
 #include <cstdint>

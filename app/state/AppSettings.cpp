@@ -60,6 +60,13 @@ AppSettings AppSettings::LoadFromFile(const std::filesystem::path& file) {
     ReadText(root, "backendHost", settings.backendHost, name);
     ReadText(root, "backendAddress", settings.backendAddress, name);
     ReadText(root, "customerServicePhone", settings.customerServicePhone, name);
+    ReadText(root, "roomRaceFamily", settings.roomRaceFamily, name);
+    if (settings.roomRaceFamily != kNewerRoomRace && settings.roomRaceFamily != kOlderRoomRace) {
+        engine::Log::Warning("state", "settings file " + name +
+                                          ": \"roomRaceFamily\" names no room-race family; using " +
+                                          kNewerRoomRace);
+        settings.roomRaceFamily = kNewerRoomRace;
+    }
     return settings;
 }
 

@@ -4,7 +4,7 @@
 // application's persistent data folder; a missing key keeps its default. Values are never logged.
 //
 //   { "appkey": "...", "specialAccount": "...", "backendHost": "127.0.0.1:8080",
-//     "backendAddress": "https://...", "customerServicePhone": "..." }
+//     "backendAddress": "https://...", "customerServicePhone": "...", "roomRaceFamily": "BJSST" }
 
 #include <filesystem>
 #include <string>
@@ -20,6 +20,11 @@ struct AppSettings {
     std::string backendHost = "127.0.0.1:8080";
     std::string backendAddress;  // empty: "http://" + backendHost
     std::string customerServicePhone;
+    // The family of the rowing room races this run composes into the lobby and its loading scene:
+    // the newer "BJSST" or the older "BGDR". Any other value keeps the default, with a warning.
+    static constexpr const char* kNewerRoomRace = "BJSST";
+    static constexpr const char* kOlderRoomRace = "BGDR";
+    std::string roomRaceFamily = kNewerRoomRace;
 
     // The address every back-end script, bundle and game server is reached under.
     [[nodiscard]] std::string BackendAddress() const;

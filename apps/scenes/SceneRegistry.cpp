@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "app/state/AppSettings.h"
 #include "app/views/AppScene.h"
 #include "app/views/AppTemplates.h"
 #include "app/views/DeviceTestScenes.h"
@@ -16,7 +17,9 @@
 #include "games/common/KitScenes.h"
 #include "games/online/partner/PartnerScenes.h"
 #include "games/online/scenic/SCScenes.h"
+#include "games/rooms/common/BJSSTLoading.h"
 #include "games/rooms/cycling/CCScenes.h"
+#include "games/rooms/olderrowing/BGDRScenes.h"
 #include "games/rooms/rowing/BJSSTScenes.h"
 #include "games/solo/bumperboats/BumperBoatScenes.h"
 #include "games/solo/citycycling/CityScenes.h"
@@ -46,6 +49,20 @@ void RegisterPlaceholders() {
     ModeScenes::Register();
 }
 
+// Both rowing room families' races; the lobby and its loading scene of the one the settings choose,
+// whose race the races' loader then opens.
+void RegisterRoomRaces() {
+    rowingrooms::Register();
+    olderrowing::Register();
+    if (AppSettings::Current().roomRaceFamily == AppSettings::kOlderRoomRace) {
+        olderrowing::RegisterLobby();
+        rooms::BJSSTLoading::roomRace = olderrowing::BGDRFamily::kRaceScene;
+    } else {
+        rowingrooms::RegisterLobby();
+        rooms::BJSSTLoading::roomRace = rowingrooms::BJSSTFamily::kRaceScene;
+    }
+}
+
 }  // namespace
 
 void RegisterApplicationScenes() {
@@ -54,7 +71,7 @@ void RegisterApplicationScenes() {
     HttpTestLoader::RegisterScene();
     gamekit::Register();
     community::Register();
-    rowingrooms::Register();
+    RegisterRoomRaces();
     soloselect::Register();
     shark::Register();
     classes::Register();

@@ -46,6 +46,7 @@
 #include "games/online/scenic/SCHallControl.h"
 #include "games/online/scenic/SCNetGlobal.h"
 #include "games/online/scenic/SCPhp.h"
+#include "games/rooms/common/BJSSTLoading.h"
 #include "games/rooms/cycling/CCClient.h"
 #include "games/rooms/cycling/CCCreateRoomControl.h"
 #include "games/rooms/cycling/CCGameGlobal.h"
@@ -54,6 +55,11 @@
 #include "games/rooms/cycling/CCRoomControl.h"
 #include "games/rooms/cycling/CCTipsControl.h"
 #include "games/rooms/cycling/TMGameGlobal.h"
+#include "games/rooms/olderrowing/BGDRClient.h"
+#include "games/rooms/olderrowing/BGDRGameControl.h"
+#include "games/rooms/olderrowing/BGDRGlobal.h"
+#include "games/rooms/olderrowing/BGDRSceneControl.h"
+#include "games/rooms/olderrowing/BGDRStageControl.h"
 #include "games/rooms/rowing/BJSSTBarrageCreate.h"
 #include "games/rooms/rowing/BJSSTClient.h"
 #include "games/rooms/rowing/BJSSTCreateRoomControl.h"
@@ -279,11 +285,13 @@ std::vector<State> States() {
          [] {
              rowingrooms::BJSSTGlobal::myRoomInfo.roomid = 12;
              rowingrooms::BJSSTGlobal::waitlength = 3;
-             rowingrooms::BJSSTGlobal::isDanRenGame = false;
+             rooms::BJSSTLoading::isDanRenGame = false;
+             rooms::BJSSTLoading::roomRace = "Elsewhere";
          },
          [] {
              return rowingrooms::BJSSTGlobal::myRoomInfo.roomid == 0 &&
-                    rowingrooms::BJSSTGlobal::waitlength == -1 && rowingrooms::BJSSTGlobal::isDanRenGame;
+                    rowingrooms::BJSSTGlobal::waitlength == -1 && rooms::BJSSTLoading::isDanRenGame &&
+                    rooms::BJSSTLoading::roomRace == rooms::RoomScenes::kRace;
          }},
         {"BJSSTClient lists",
          [] {
@@ -306,6 +314,17 @@ std::vector<State> States() {
         Slot("BJSSTGameControl::Instance", rowingrooms::BJSSTGameControl::Instance),
         Slot("BJSSTStageDRControl::Instance", rowingrooms::BJSSTStageDRControl::Instance),
         Slot("BJSSTBarrageCreate::Instance", rowingrooms::BJSSTBarrageCreate::Instance),
+        {"BGDRGlobal", [] { olderrowing::BGDRGlobal::myRoomInfo.roomid = 12; },
+         [] { return olderrowing::BGDRGlobal::myRoomInfo.roomid == 0; }},
+        {"BGDRClient lists", [] { olderrowing::BGDRClient::roomList.resize(2); },
+         [] { return olderrowing::BGDRClient::roomList.empty(); }},
+        {"BGDRSceneControl::tipOnReturn", [] { olderrowing::BGDRSceneControl::tipOnReturn = "tip"; },
+         [] { return olderrowing::BGDRSceneControl::tipOnReturn.empty(); }},
+        {"BGDRStageControl::isOver", [] { olderrowing::BGDRStageControl::isOver = true; },
+         [] { return !olderrowing::BGDRStageControl::isOver; }},
+        Slot("BGDRClient::Instance", olderrowing::BGDRClient::Instance),
+        Slot("BGDRGameControl::Instance", olderrowing::BGDRGameControl::Instance),
+        Slot("BGDRStageControl::Instance", olderrowing::BGDRStageControl::Instance),
         {"CCGameGlobal",
          [] {
              cyclingrooms::CCGameGlobal::myRoomInfo.roomid = 12;

@@ -193,6 +193,7 @@ void RoomRaceScenes<Family>::BuildLobby() {
     scene.roomControl = &lobby::Room<Family>(root.transform());
     if (engine::Templates::Has(TipsControl::kTemplate))
         engine::Templates::Instantiate(TipsControl::kTemplate, &root.transform());
+    Family::AddLobbyPieces(scene.gameObject());
 }
 
 }  // namespace rooms

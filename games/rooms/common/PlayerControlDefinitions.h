@@ -6,10 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
-#include "engine/math/Mathf.h"
-#include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "games/common/CommonGlobal.h"
+#include "games/common/PathSteering.h"
 #include "games/rooms/common/PlayerControl.h"
 
 namespace rooms {
@@ -54,14 +53,7 @@ void PlayerControl<Family>::ControlMethod() {
 
 template <class Family>
 void PlayerControl<Family>::RotateTo() {
-    if (!curNode)
-        return;
-    const float from = transform().eulerAngles().y;
-    transform().LookAt(curNode->position());
-    const float towards = transform().eulerAngles().y;
-    const float yaw =
-        engine::Mathf::MoveTowardsAngle(from, towards, rotateSpeed.y * engine::Time::deltaTime());
-    transform().SetRotation(engine::Quaternion::Euler(0, yaw, 0));
+    gamekit::PathSteering::TurnTowards(transform(), curNode.get(), rotateSpeed.y);
 }
 
 template <class Family>
@@ -86,7 +78,7 @@ void PlayerControl<Family>::OnTriggerEnter(engine::Collider& other) {
 
 template <class Family>
 engine::Transform* PlayerControl<Family>::Node(int number) const {
-    return path ? path->Find(pathName + " (" + std::to_string(number) + ")") : nullptr;
+    return gamekit::PathSteering::Node(path.get(), pathName, number);
 }
 
 }  // namespace rooms

@@ -124,9 +124,7 @@ template <class Family>
 void TopBar(Transform& ui, StageControl<Family>& stage, GameControl<Family>& game) {
     ViewBuilder::Sprite(ViewBuilder::Node("TopBar", ui, Vector3(0, 800, 0)), "hud_bg", kScreenWidth, 320, 0)
         .SetColor(engine::Color(0, 0, 0, 0.55f));
-    Parts::Button(ui, "Exit", "退出", Vector3(-430, 890, 0), 180)
-        .AddComponent<EventButton>()
-        .events.Add(game, "BackToHall");
+    Family::AddExitButton(Parts::Button(ui, "Exit", "退出", Vector3(-430, 890, 0), 180), game);
     stage.labelTime = &Value(ui, "Time", "用时", 0, 850);
     stage.labelTime->SetText("00:00");
     Parts::Label(ui, "TargetCaption", "目标", Vector3(400, 910, 0), 250);
@@ -271,6 +269,11 @@ void EndView(Transform& ui, StageControl<Family>& stage, GameControl<Family>& ga
 
 namespace rooms {
 
+template <class Self>
+void RoomFamily<Self>::AddExitButton(engine::GameObject& button, engine::Component& game) {
+    button.AddComponent<EventButton>().events.Add(game, "BackToHall");
+}
+
 template <class Family>
 void RoomRaceScenes<Family>::BuildRace() {
     engine::SmoothFollow& follow = race::Camera();
@@ -292,6 +295,7 @@ void RoomRaceScenes<Family>::BuildRace() {
     race::Notices<Family>(root.transform(), stage);
     race::Talk<Family>(root.transform(), barrage);
     race::EndView<Family>(root.transform(), stage, game);
+    Family::AddRacePieces();
 }
 
 }  // namespace rooms

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/LabelMarkup.h"
+#include "games/rooms/common/BJSSTLoading.h"
 #include "games/rooms/common/RoomControl.h"
 #include "games/rooms/common/RoomRaceClient.h"
 #include "games/rooms/common/SceneControl.h"
@@ -125,7 +126,7 @@ template <class Family>
 void RoomControl<Family>::LoadRace() {
     Family::Global::gameSceneName = RoomScenes::kLoading;
     // The loading scene picks the room race, never the single-player race.
-    Family::Global::MarkRoomRace();
+    BJSSTLoading::isDanRenGame = false;
     engine::SceneManager::LoadScene(RoomScenes::kLoading);
 }
 

@@ -61,10 +61,6 @@ public:
         myRoomInfo.status = 0;
     }
 
-    // The room panel is about to load the race: a family that also has a single-player race on
-    // the same loading scene (BJSSTGlobal) turns that choice off here.
-    static void MarkRoomRace() {}
-
     static void ResetRoomRaceFields() {
         gameSceneName.clear();
         lastDistance = 0;

@@ -1,11 +1,11 @@
 #pragma once
 // The scenes of a rowing room family, built from the family's classes: the lobby
 // ("BoatGameDuoRenRoomScene") with its hall, create-room and room panels; the loading screen
-// ("BoatGameDuoRenLoadingScene"), which loads the race; and the race ("BoatGameDuoRenGameScene")
+// ("BoatGameDuoRenLoadingScene"), which loads the race; and the race (the family's kRaceScene)
 // with its course, the six men's and six women's boats, the race screen, the ranking, the end view
-// with its likes and the bullet comments. Both families share the scene names, so a build
-// registers the scenes of one family; the family's templates (its client, its comment label)
-// carry its prefix.
+// with its likes and the bullet comments. Both families share the lobby's and the loader's names,
+// so a run registers those of one family (RegisterLobby), while each family's race and templates
+// (its client, its comment label, which carry its prefix) have names of their own (RegisterRace).
 
 #include <string>
 
@@ -22,8 +22,15 @@ struct RoomRaceScenes {
         return std::string(Family::kPrefix) + "BarrageLabel";
     }
 
-    // The three scenes and the family's templates.
-    static void Register();
+    // The lobby and the loading scene.
+    static void RegisterLobby();
+    // The race scene and the family's templates.
+    static void RegisterRace();
+    // Both.
+    static void Register() {
+        RegisterRace();
+        RegisterLobby();
+    }
     static void BuildLobby();
     static void BuildLoading();
     static void BuildRace();

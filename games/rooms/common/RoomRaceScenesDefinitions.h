@@ -28,22 +28,30 @@ engine::GameObject& ClientObject(engine::Transform* parent) {
 }  // namespace detail
 
 template <class Family>
-void RoomRaceScenes<Family>::Register() {
+void RoomRaceScenes<Family>::RegisterRace() {
     engine::Templates::Register(ClientTemplate(), &detail::ClientObject<Family>);
     engine::Templates::Register(BarrageTemplate(), &race::BarrageLabel);
+    engine::SceneManager::Register(Family::kRaceScene, &BuildRace);
+}
+
+template <class Family>
+void RoomRaceScenes<Family>::RegisterLobby() {
     engine::SceneManager::Register(RoomScenes::kLobby, &BuildLobby);
     engine::SceneManager::Register(RoomScenes::kLoading, &BuildLoading);
-    engine::SceneManager::Register(RoomScenes::kRace, &BuildRace);
+}
+
+template <class Self>
+void RoomFamily<Self>::BuildLoadingScreen(engine::Transform& ui) {
+    engine::GameObject* screen = engine::Templates::Instantiate(gamekit::KitTemplates::commonLoading, &ui);
+    if (auto* loading = screen ? screen->GetComponent<gamekit::CommonLoading>() : nullptr)
+        loading->sceneName = Self::kRaceScene;
 }
 
 template <class Family>
 void RoomRaceScenes<Family>::BuildLoading() {
     engine::GameObject& root = engine::GameObject::Create("UI Root");
     root.AddComponent<engine::UIRoot>();
-    engine::GameObject* screen =
-        engine::Templates::Instantiate(gamekit::KitTemplates::commonLoading, &root.transform());
-    if (auto* loading = screen ? screen->GetComponent<gamekit::CommonLoading>() : nullptr)
-        loading->sceneName = RoomScenes::kRace;
+    Family::BuildLoadingScreen(root.transform());
 }
 
 }  // namespace rooms

@@ -1,6 +1,8 @@
 #pragma once
 // The rowing room family: the shared room-race classes configured with this family's tag, class
-// prefix and statics. Every screen of the family is the shared class instantiated for it.
+// prefix, race scene and statics. Every screen of the family is the shared class instantiated for
+// it; its loading scene carries the races' own loader (BJSSTLoading), which also opens the
+// single-player race.
 
 #include "games/rooms/common/RoomFamily.h"
 
@@ -11,7 +13,10 @@ class BJSSTGlobal;
 struct BJSSTFamily : rooms::RoomFamily<BJSSTFamily> {
     static constexpr const char* kTag = "rowingrooms";
     static constexpr const char* kPrefix = "BJSST";
+    static constexpr const char* kRaceScene = rooms::RoomScenes::kRace;
     using Global = BJSSTGlobal;
+
+    static void BuildLoadingScreen(engine::Transform& ui);
 };
 
 }  // namespace rowingrooms

@@ -12,7 +12,6 @@ const engine::ResetHook resetBJSSTGlobal{&BJSSTGlobal::ResetToDefaults};
 
 }  // namespace
 
-bool BJSSTGlobal::isDanRenGame = true;
 std::array<float, 2> BJSSTGlobal::distance{0, 0};
 float BJSSTGlobal::power = 0;
 
@@ -24,7 +23,6 @@ const std::array<std::string, BJSSTGlobal::kAINameCount> BJSSTGlobal::AIName = {
 
 void BJSSTGlobal::ResetToDefaults() {
     ResetRoomRaceFields();
-    isDanRenGame = true;
     distance = {0, 0};
     power = 0;
 }

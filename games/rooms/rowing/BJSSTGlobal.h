@@ -16,8 +16,6 @@ class BJSSTGlobal : public rooms::RoomRaceGlobal<BJSSTGlobal> {
 public:
     static constexpr std::size_t kAINameCount = 26;
 
-    // True: the race loading scene loads the single-player race; false: the multiplayer race.
-    static bool isDanRenGame;
     // Display names for the computer boat; it takes one at random when it is set up.
     static const std::array<std::string, kAINameCount> AIName;
     // Single-player race: [0] the user's metres, [1] the computer boat's.
@@ -25,8 +23,6 @@ public:
     // Single-player race: the pull force of every stroke, summed.
     static float power;
 
-    // The loading scene of the races loads the room race (not the single-player race).
-    static void MarkRoomRace() { isDanRenGame = false; }
     static void ResetToDefaults();
 
     BJSSTGlobal() = delete;

@@ -12,6 +12,7 @@
 #include "games/rooms/rowing/BJSSTPlayerDRControl.h"
 #include "games/rooms/rowing/BJSSTRoomControl.h"
 #include "games/rooms/rowing/BJSSTSceneControl.h"
+#include "games/rooms/rowing/BJSSTSoloScenes.h"
 #include "games/rooms/rowing/BJSSTStageDRControl.h"
 
 template struct rooms::RoomRaceScenes<rowingrooms::BJSSTFamily>;
@@ -19,7 +20,12 @@ template struct rooms::RoomRaceScenes<rowingrooms::BJSSTFamily>;
 namespace rowingrooms {
 
 void Register() {
-    BJSSTScenes::Register();
+    BJSSTScenes::RegisterRace();
+    BJSSTSoloScenes::Register();
+}
+
+void RegisterLobby() {
+    BJSSTScenes::RegisterLobby();
 }
 
 }  // namespace rowingrooms

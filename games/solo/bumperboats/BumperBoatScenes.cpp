@@ -6,15 +6,15 @@
 #include "engine/core/Templates.h"
 #include "engine/math/Color.h"
 #include "games/common/KitScenes.h"
+#include "games/common/RowingScreenParts.h"
 #include "games/common/SceneButtons.h"
+#include "games/common/WorldParts.h"
 #include "games/solo/bumperboats/BumperPool.h"
 #include "games/solo/bumperboats/BumperScreens.h"
 #include "games/solo/bumperboats/PPCEffectControl.h"
 #include "games/solo/bumperboats/PPCGameControl.h"
 #include "games/solo/bumperboats/PPCSoundControl.h"
 #include "games/solo/bumperboats/PPCUIControl.h"
-#include "games/solo/common/RowingScreenParts.h"
-#include "games/solo/common/WorldParts.h"
 
 namespace bumperboats {
 namespace {
@@ -46,7 +46,7 @@ void Bind(GameObject* button, engine::Component& target, const char* method) {
 }
 
 void Build() {
-    GameObject& ui = solo::RowingScreenParts::LandscapeRoot();
+    GameObject& ui = gamekit::RowingScreenParts::LandscapeRoot();
     const BumperPool pool = BumperPool::Build();
     BuildSounds();
     auto& effects = GameObject::Create("PPCEffectControl").AddComponent<PPCEffectControl>();
@@ -67,8 +67,9 @@ void Build() {
 
 GameObject& Burst(Transform* parent) {
     GameObject& burst = GameObject::Create(BumperBoatScenes::burst, parent);
-    solo::WorldParts::Block("Flash", &burst.transform(), Vector3(0, kBurstSize / 4, 0),
-                            Vector3(kBurstSize, kBurstSize / 2, kBurstSize), engine::Color(1.f, 0.95f, 0.5f));
+    gamekit::WorldParts::Block("Flash", &burst.transform(), Vector3(0, kBurstSize / 4, 0),
+                               Vector3(kBurstSize, kBurstSize / 2, kBurstSize),
+                               engine::Color(1.f, 0.95f, 0.5f));
     return burst;
 }
 

@@ -10,10 +10,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/ui/LabelMarkup.h"
+#include "games/common/WorldParts.h"
 #include "games/solo/bumperboats/PPCAIPlayerControl.h"
 #include "games/solo/bumperboats/PPCForwardTrigger.h"
 #include "games/solo/bumperboats/PPCPlayerControl.h"
-#include "games/solo/common/WorldParts.h"
 
 namespace bumperboats {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
-using solo::WorldParts;
+using gamekit::WorldParts;
 
 constexpr float kWallHeight = 2;
 constexpr float kWallThickness = 2;

@@ -10,13 +10,13 @@
 #include "engine/math/Color.h"
 #include "engine/ui/UIPanel.h"
 #include "games/common/KitViewParts.h"
+#include "games/common/RowingScreenParts.h"
 #include "games/common/SceneButtons.h"
 #include "games/solo/bumperboats/BumperPool.h"
 #include "games/solo/bumperboats/PPCDelayPlaySound.h"
 #include "games/solo/bumperboats/PPCGlobal.h"
 #include "games/solo/bumperboats/PPCTweenPosition.h"
 #include "games/solo/bumperboats/SpriteCaption.h"
-#include "games/solo/common/RowingScreenParts.h"
 
 namespace bumperboats {
 namespace {
@@ -26,7 +26,7 @@ using engine::GameObject;
 using engine::Transform;
 using engine::Vector2;
 using engine::Vector3;
-using solo::RowingScreenParts;
+using gamekit::RowingScreenParts;
 
 constexpr int kOverlayDepth = 10;
 constexpr float kEffectRise = 120;

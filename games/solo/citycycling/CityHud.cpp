@@ -9,10 +9,10 @@
 #include "engine/ui/TypewriterEffect.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
+#include "games/common/RowingScreenParts.h"
 #include "games/solo/citycycling/CSButtons.h"
 #include "games/solo/citycycling/CSHeartrateSprite.h"
 #include "games/solo/citycycling/CSTimedInactive.h"
-#include "games/solo/common/RowingScreenParts.h"
 
 namespace citycycling {
 namespace {
@@ -21,7 +21,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
-using solo::RowingScreenParts;
+using gamekit::RowingScreenParts;
 
 constexpr float kBarY = 475;
 constexpr int kFigureWidth = 240;

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Color.h"
+#include "games/common/RowingScreenParts.h"
 #include "games/solo/citycycling/CSButtons.h"
 #include "games/solo/citycycling/CSEscapeKeys.h"
 #include "games/solo/citycycling/CSGameControl.h"
@@ -15,7 +16,6 @@
 #include "games/solo/citycycling/CityCourse.h"
 #include "games/solo/citycycling/CityHud.h"
 #include "games/solo/citycycling/CityWorld.h"
-#include "games/solo/common/RowingScreenParts.h"
 
 namespace citycycling {
 namespace {
@@ -24,7 +24,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
-using solo::RowingScreenParts;
+using gamekit::RowingScreenParts;
 
 constexpr float kCitySpacing = 460;
 const Color kHintColor{0.8f, 0.85f, 0.9f};

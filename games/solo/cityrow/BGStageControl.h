@@ -5,13 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "games/solo/common/RowingStage.h"
+#include "games/common/RowingStage.h"
 
 namespace cityrow {
 
-class BGStageControl : public solo::RowingStage {
+class BGStageControl : public gamekit::RowingStage {
 public:
-    static constexpr solo::RowingStageTable kTable{"城市风光", /*showsResult=*/false};
+    static constexpr gamekit::RowingStageTable kTable{"城市风光", /*showsResult=*/false};
     static constexpr float kMilestoneMetres = 200;
 
     // The scene is being left; defined beside its reset and registration.

@@ -12,16 +12,14 @@
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
-#include "games/common/KitViewParts.h"
-#include "games/common/SceneButtons.h"
+#include "games/common/RowingHud.h"
+#include "games/common/RowingScreenParts.h"
 #include "games/common/TimedSimpleEffects.h"
+#include "games/common/WorldParts.h"
 #include "games/solo/cityrow/BGJiangControl.h"
 #include "games/solo/cityrow/BGStageControl.h"
 #include "games/solo/cityrow/BoatOnePlayerControl.h"
 #include "games/solo/cityrow/OarStroke.h"
-#include "games/solo/common/RowingHud.h"
-#include "games/solo/common/RowingScreenParts.h"
-#include "games/solo/common/WorldParts.h"
 
 namespace cityrow {
 namespace {
@@ -31,9 +29,8 @@ using engine::GameObject;
 using engine::Quaternion;
 using engine::Transform;
 using engine::Vector3;
-using gamekit::KitViewParts;
-using solo::RowingScreenParts;
-using solo::WorldParts;
+using gamekit::RowingScreenParts;
+using gamekit::WorldParts;
 
 constexpr const char* kPathName = "Path";
 constexpr const char* kNodeTag = "PathNode";
@@ -171,24 +168,6 @@ BoatOnePlayerControl& BuildBoat(const std::vector<Vector3>& nodes, Transform& pa
     return control;
 }
 
-// The pause panel: go on rowing, or leave for the hall through the page button.
-GameObject& BuildPausePanel(Transform& ui) {
-    GameObject& panel = KitViewParts::Overlay("PausePanel", &ui, KitViewParts::kDialogDepth);
-    ViewBuilder::Sprite(panel, "dialog_bg", 800, 500, 1);
-    ViewBuilder::TouchArea(panel);
-    KitViewParts::Caption(panel.transform(), "Title", "暂停", Vector3(0, 130, 0));
-    KitViewParts::Caption(panel.transform(), "About", "城市风光没有终点，划够了就返回首页", Vector3(0, 30, 0),
-                          720);
-    KitViewParts::Button(panel.transform(), "CancelButton", "继续划船", Vector3(-180, -130, 0))
-        .AddComponent<gamekit::CommonButtonCancel>()
-        .exitDialog = &panel;
-    KitViewParts::Button(panel.transform(), "PageButton", "返回首页", Vector3(180, -130, 0))
-        .AddComponent<gamekit::CommonButtonToPage>()
-        .id = 1;
-    panel.SetActive(false);
-    return panel;
-}
-
 GameObject& BuildMilestone(Transform& ui) {
     engine::UILabel& label = RowingScreenParts::Text(ui, "Milestone", "又划过 200 米！", Vector3(0, 200, 0),
                                                      1200, RowingScreenParts::kCaptionFontSize + 30);
@@ -208,10 +187,12 @@ void Build() {
     WorldParts::FollowCamera(boat.transform(), 20, 9);
     GameObject& audios = WorldParts::Music("bg_bgm", kMusicSeconds);
 
-    const solo::RowingHud hud =
-        solo::RowingHud::Build(ui.transform(), CityRowScenes::kEvent,
-                               "F12 切换划船机 / 键盘　　数字键 1–6 调速，0 停船　　Esc 暂停");
-    solo::RowingHud::ExitButton(ui.transform(), &BuildPausePanel(ui.transform()));
+    const gamekit::RowingHud hud =
+        gamekit::RowingHud::Build(ui.transform(), CityRowScenes::kEvent,
+                                  "F12 切换划船机 / 键盘　　数字键 1–6 调速，0 停船　　Esc 暂停");
+    gamekit::RowingHud::ExitButton(
+        ui.transform(), &gamekit::RowingHud::PausePanel(ui.transform(), "城市风光没有终点，划够了就返回首页",
+                                                        "继续划船", "返回首页", "AppScene"));
     auto& stage = GameObject::Create("Stage").AddComponent<BGStageControl>();
     hud.Wire(stage, &audios);
     stage.txBGL = &BuildMilestone(ui.transform());

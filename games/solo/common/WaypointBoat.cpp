@@ -9,9 +9,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
-#include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
 #include "games/common/CommonGlobal.h"
+#include "games/common/PathSteering.h"
 
 namespace solo {
 namespace {
@@ -60,9 +60,7 @@ void WaypointBoat::RegisterMethods(engine::MethodTable& table) {
 }
 
 engine::Transform* WaypointBoat::Node(int i) const {
-    if (!path)
-        return nullptr;
-    return path->Find(pathName + " (" + std::to_string(i) + ")");
+    return gamekit::PathSteering::Node(path.get(), pathName, i);
 }
 
 void WaypointBoat::Start() {
@@ -176,15 +174,7 @@ void WaypointBoat::SetKeySpeed() {
 }
 
 void WaypointBoat::RotateTo() {
-    if (!curNode)
-        return;
-    engine::Transform& t = transform();
-    const float fromYaw = t.eulerAngles().y;
-    t.LookAt(*curNode);
-    const float towardYaw = t.eulerAngles().y;
-    const float yaw =
-        engine::Mathf::MoveTowardsAngle(fromYaw, towardYaw, rotateSpeed * engine::Time::deltaTime());
-    t.SetEulerAngles(engine::Vector3(0, yaw, 0));
+    gamekit::PathSteering::TurnTowards(transform(), curNode.get(), rotateSpeed);
 }
 
 void WaypointBoat::Move() {

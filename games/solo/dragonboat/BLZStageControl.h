@@ -5,13 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "games/solo/common/RowingStage.h"
+#include "games/common/RowingStage.h"
 
 namespace dragonboat {
 
-class BLZStageControl : public solo::RowingStage {
+class BLZStageControl : public gamekit::RowingStage {
 public:
-    static constexpr solo::RowingStageTable kTable{"龙舟竞技", /*showsResult=*/true};
+    static constexpr gamekit::RowingStageTable kTable{"龙舟竞技", /*showsResult=*/true};
 
     // The result is shown, or the scene is being left; defined beside its reset and registration.
     static bool isOver;

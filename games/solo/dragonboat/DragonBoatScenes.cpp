@@ -13,10 +13,10 @@
 #include "engine/math/Quaternion.h"
 #include "engine/physics/CharacterController.h"
 #include "games/common/KitScenes.h"
+#include "games/common/RowingHud.h"
+#include "games/common/RowingScreenParts.h"
 #include "games/common/SceneButtons.h"
-#include "games/solo/common/RowingHud.h"
-#include "games/solo/common/RowingScreenParts.h"
-#include "games/solo/common/WorldParts.h"
+#include "games/common/WorldParts.h"
 #include "games/solo/dragonboat/BLZBoats.h"
 #include "games/solo/dragonboat/BLZGlobal.h"
 #include "games/solo/dragonboat/BLZRank.h"
@@ -31,8 +31,8 @@ using engine::GameObject;
 using engine::Quaternion;
 using engine::Transform;
 using engine::Vector3;
-using solo::RowingScreenParts;
-using solo::WorldParts;
+using gamekit::RowingScreenParts;
+using gamekit::WorldParts;
 
 constexpr float kMusicSeconds = 120;
 constexpr float kGateHeight = 6;
@@ -156,7 +156,7 @@ GameObject& BuildRankPanel(Transform& ui, BLZRank& rank) {
 
 // The kit's result panel, with the crews in finishing order beside its figures.
 GameObject* BuildResult(Transform& ui, GameObject& audios, BLZRank& rank) {
-    GameObject* result = solo::RowingHud::ResultPanel(ui, audios);
+    GameObject* result = gamekit::RowingHud::ResultPanel(ui, audios);
     if (!result)
         return nullptr;
     GameObject& rows = ViewBuilder::Node("ResultRows", result->transform(), Vector3(720, 60, 0));
@@ -173,7 +173,7 @@ GameObject* BuildResult(Transform& ui, GameObject& audios, BLZRank& rank) {
 }
 
 void Build() {
-    GameObject& ui = solo::RowingScreenParts::LandscapeRoot();
+    GameObject& ui = gamekit::RowingScreenParts::LandscapeRoot();
     BuildLaneMarks();
     BuildFinish();
     std::array<Transform*, BLZGlobal::playerCount> paths{};
@@ -189,12 +189,12 @@ void Build() {
 
     auto& rank = GameObject::Create("BLZRank").AddComponent<BLZRank>();
     for (const Boat& boat : boats) rank.playerNames.emplace_back(boat.nameTag);
-    const solo::RowingHud hud = solo::RowingHud::Build(ui.transform(), DragonBoatScenes::kEvent,
-                                                       "F12 切换划船机 / 键盘　　数字键 1–6 调速，0 停船");
+    const gamekit::RowingHud hud = gamekit::RowingHud::Build(
+        ui.transform(), DragonBoatScenes::kEvent, "F12 切换划船机 / 键盘　　数字键 1–6 调速，0 停船");
     GameObject& rankPanel = BuildRankPanel(ui.transform(), rank);
     GameObject* result = BuildResult(ui.transform(), audios, rank);
     GameObject* dialog = engine::Templates::Instantiate(gamekit::KitTemplates::exitDialog, &ui.transform());
-    solo::RowingHud::ExitButton(ui.transform(), dialog);
+    gamekit::RowingHud::ExitButton(ui.transform(), dialog);
     if (dialog)
         if (Transform* ok = dialog->transform().Find("OKButton"))
             ok->GetComponent<gamekit::CommonButtonOK>()->dataDialog = result;

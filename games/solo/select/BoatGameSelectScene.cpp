@@ -17,6 +17,8 @@ constexpr GameEntry kGames[] = {
      BoatGameSelectScene::kCityRowScene, BoatGameSelectScene::kCityRowEvent},
     {"BumperBoatButton", "欢乐碰碰船", "两分钟碰碰船大战：撞船得分，把对手推到池边得分最多",
      BoatGameSelectScene::kBumperBoatScene, BoatGameSelectScene::kBumperBoatEvent},
+    {"SoloRaceButton", "竞速赛艇", "与电脑赛艇同场竞速一圈，率先冲过终点",
+     BoatGameSelectScene::kSoloRaceScene, BoatGameSelectScene::kSoloRaceEvent},
 };
 
 }  // namespace

@@ -17,6 +17,9 @@ struct BoatGameSelectScene {
     static constexpr const char* kCityRowEvent = "城市风光";
     static constexpr const char* kBumperBoatScene = "PPCMatchScene";
     static constexpr const char* kBumperBoatEvent = "欢乐碰碰船";
+    // The single-player race against a computer boat, through its select scene.
+    static constexpr const char* kSoloRaceScene = "BJSSTSelectScene";
+    static constexpr const char* kSoloRaceEvent = "竞速赛艇";
 };
 
 // Registers the menu's scene and the bicycle's menus (BikeMenus.h).

@@ -2,15 +2,15 @@
 
 #include "app/kit/ViewBuilder.h"
 #include "app/views/AppScene.h"
+#include "games/common/BackKeyButton.h"
+#include "games/common/RowingScreenParts.h"
 #include "games/common/SceneButtons.h"
-#include "games/solo/common/BackKeyButton.h"
-#include "games/solo/common/RowingScreenParts.h"
 
 namespace soloselect {
 namespace {
 
 using engine::Vector3;
-using solo::RowingScreenParts;
+using gamekit::RowingScreenParts;
 
 // The buttons fill two columns, row by row.
 constexpr float kColumnX = 470;
@@ -35,7 +35,8 @@ void BuildGameMenu(const char* title, std::span<const GameEntry> games) {
     ViewBuilder::Sprite(root, "menu_bg", 1920, 1920, 0);
     RowingScreenParts::Text(root.transform(), "Title", title, Vector3(0, 400, 0), 1200,
                             RowingScreenParts::kCaptionFontSize);
-    engine::GameObject& list = ViewBuilder::Node("Games", root.transform(), Vector3(0, 120, 0));
+    // Three rows fit between the title and the bottom edge.
+    engine::GameObject& list = ViewBuilder::Node("Games", root.transform(), Vector3(0, 200, 0));
     int slot = 0;
     for (const GameEntry& game : games) {
         const float x = slot % 2 == 0 ? -kColumnX : kColumnX;
@@ -45,7 +46,7 @@ void BuildGameMenu(const char* title, std::span<const GameEntry> games) {
     engine::GameObject& back =
         RowingScreenParts::Button(root.transform(), "BackButton", "返回", Vector3(-780, 420, 0), 240);
     back.AddComponent<gamekit::CommonButtonBack>().sceneName = AppScene::kName;
-    back.AddComponent<solo::BackKeyButton>();
+    back.AddComponent<gamekit::BackKeyButton>();
 }
 
 }  // namespace soloselect

@@ -6,13 +6,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
-#include "games/solo/common/RowingStage.h"
+#include "games/common/RowingStage.h"
 
 namespace shark {
 
-class BSStageControl : public solo::RowingStage {
+class BSStageControl : public gamekit::RowingStage {
 public:
-    static constexpr solo::RowingStageTable kTable{"鲨口脱险", /*showsResult=*/true};
+    static constexpr gamekit::RowingStageTable kTable{"鲨口脱险", /*showsResult=*/true};
 
     // The result is shown, or the scene is being left (the kit's page button sets it). Defined
     // beside its reset and its registration with the page button, so that a binary that uses the

@@ -5,8 +5,8 @@
 #include "app/kit/ViewBuilder.h"
 #include "engine/core/Templates.h"
 #include "games/common/KitScenes.h"
+#include "games/common/RowingScreenParts.h"
 #include "games/common/SceneButtons.h"
-#include "games/solo/common/RowingScreenParts.h"
 #include "games/solo/shark/SharkScenes.h"
 
 namespace shark {
@@ -16,7 +16,7 @@ using engine::Color;
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
-using solo::RowingScreenParts;
+using gamekit::RowingScreenParts;
 
 const Color kWarningColor{1.f, 0.3f, 0.3f};
 const Color kWarningTint{1.f, 0.6f, 0.6f};
@@ -32,7 +32,7 @@ void Warning(Transform& ui, SharkHud& hud) {
 
 // The kit's result panel with the outcome above its figures and the way to the level select.
 void Result(Transform& ui, GameObject& audios, SharkHud& hud) {
-    hud.result = solo::RowingHud::ResultPanel(ui, audios);
+    hud.result = gamekit::RowingHud::ResultPanel(ui, audios);
     if (!hud.result)
         return;
     Transform& panel = hud.result->transform();
@@ -55,7 +55,7 @@ void Result(Transform& ui, GameObject& audios, SharkHud& hud) {
 // The exit button opens the kit's exit dialog and pauses the game; its OK shows the result panel.
 void Exit(Transform& ui, SharkHud& hud) {
     GameObject* dialog = engine::Templates::Instantiate(gamekit::KitTemplates::exitDialog, &ui);
-    solo::RowingHud::ExitButton(ui, dialog);
+    gamekit::RowingHud::ExitButton(ui, dialog);
     if (!dialog)
         return;
     if (Transform* ok = dialog->transform().Find("OKButton"))
@@ -66,7 +66,8 @@ void Exit(Transform& ui, SharkHud& hud) {
 
 SharkHud SharkHud::Build(Transform& ui, const SharkCourse& course, GameObject& audios) {
     SharkHud hud;
-    hud.rowing = solo::RowingHud::Build(ui, course.title, "F12 切换划船机 / 键盘　　数字键 1–6 调速，0 停船");
+    hud.rowing =
+        gamekit::RowingHud::Build(ui, course.title, "F12 切换划船机 / 键盘　　数字键 1–6 调速，0 停船");
     Warning(ui, hud);
     Result(ui, audios, hud);
     Exit(ui, hud);

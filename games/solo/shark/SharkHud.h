@@ -6,14 +6,14 @@
 // way to the level select.
 
 #include "engine/core/GameObject.h"
-#include "games/solo/common/RowingHud.h"
+#include "games/common/RowingHud.h"
 #include "games/solo/shark/SharkCourse.h"
 
 namespace shark {
 
 struct SharkHud {
     // The bar, ready and go, the banner and the keys line of every rowing game.
-    solo::RowingHud rowing;
+    gamekit::RowingHud rowing;
     engine::GameObject* warning = nullptr;
     engine::GameObject* result = nullptr;
     engine::GameObject* success = nullptr;

@@ -5,11 +5,11 @@
 #include "app/kit/ViewBuilder.h"
 #include "engine/core/SceneManager.h"
 #include "engine/math/Color.h"
+#include "games/common/BackKeyButton.h"
 #include "games/common/KitScreens.h"
+#include "games/common/RowingScreenParts.h"
 #include "games/common/SceneButtons.h"
 #include "games/common/TimedSimpleEffects.h"
-#include "games/solo/common/BackKeyButton.h"
-#include "games/solo/common/RowingScreenParts.h"
 #include "games/solo/shark/BSButtonToGameScene.h"
 #include "games/solo/shark/BSLoading.h"
 #include "games/solo/shark/BSPhp.h"
@@ -25,7 +25,7 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 using engine::Vector3;
-using solo::RowingScreenParts;
+using gamekit::RowingScreenParts;
 
 constexpr float kHintSeconds = 2.5f;
 constexpr float kButtonSpacing = 540;
@@ -33,7 +33,7 @@ constexpr float kButtonSpacing = 540;
 void BackButton(Transform& ui, const char* scene) {
     GameObject& back = RowingScreenParts::Button(ui, "BackButton", "返回", Vector3(-780, 420, 0), 240);
     back.AddComponent<gamekit::CommonButtonBack>().sceneName = scene;
-    back.AddComponent<solo::BackKeyButton>();
+    back.AddComponent<gamekit::BackKeyButton>();
 }
 
 // A level's button: its picture, title and lock mark, and the hint a click on a closed level shows.

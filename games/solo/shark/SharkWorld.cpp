@@ -16,7 +16,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/ui/TextMesh.h"
-#include "games/solo/common/WorldParts.h"
+#include "games/common/WorldParts.h"
 #include "games/solo/shark/BSSharkTrigger.h"
 
 namespace shark {
@@ -27,7 +27,7 @@ using engine::GameObject;
 using engine::Quaternion;
 using engine::Transform;
 using engine::Vector3;
-using solo::WorldParts;
+using gamekit::WorldParts;
 
 constexpr float kGateHeight = 3;
 constexpr float kWaterLineSpacing = 30;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Loop.h"
+#include "games/rooms/common/BJSSTLoading.h"
 #include "games/rooms/rowing/BJSSTGlobal.h"
 
 namespace rowingrooms {
@@ -13,7 +14,7 @@ TEST(BJSSTGlobalTest, StartsWithNoRoomAndNoWaitAndTheSinglePlayerRace) {
     engine::Loop::Reset();
     EXPECT_EQ(BJSSTGlobal::waitlength, -1.0f);
     EXPECT_EQ(BJSSTGlobal::myRoomInfo.roomid, 0);
-    EXPECT_TRUE(BJSSTGlobal::isDanRenGame);
+    EXPECT_TRUE(rooms::BJSSTLoading::isDanRenGame);
     EXPECT_EQ(BJSSTGlobal::distance[0], 0.0f);
     EXPECT_EQ(BJSSTGlobal::power, 0.0f);
 }
@@ -39,12 +40,12 @@ TEST(BJSSTGlobalTest, ARememberedRoomTakesTheTargetAndKeepsThePeopleCount) {
 }
 
 TEST(BJSSTGlobalTest, AResetReturnsEveryFieldToItsStart) {
-    BJSSTGlobal::isDanRenGame = false;
+    rooms::BJSSTLoading::isDanRenGame = false;
     BJSSTGlobal::power = 5;
     BJSSTGlobal::gameStart = true;
     BJSSTGlobal::RememberRoom(9);
     engine::Loop::Reset();
-    EXPECT_TRUE(BJSSTGlobal::isDanRenGame);
+    EXPECT_TRUE(rooms::BJSSTLoading::isDanRenGame);
     EXPECT_EQ(BJSSTGlobal::power, 0.0f);
     EXPECT_FALSE(BJSSTGlobal::gameStart);
     EXPECT_EQ(BJSSTGlobal::myRoomInfo.roomid, 0);

@@ -10,6 +10,7 @@
 #include "engine/text/NumberFormat.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UISprite.h"
+#include "games/rooms/common/BJSSTLoading.h"
 #include "games/rooms/rowing/BJSSTCreateRoomControl.h"
 #include "games/rooms/rowing/BJSSTGlobal.h"
 #include "games/rooms/rowing/BJSSTHallControl.h"
@@ -213,10 +214,10 @@ TEST_F(LobbyTest, ARoomIsMadeTheSeatsFillAndTheOwnerStartsTheRace) {
               "[ff0000]阿强");
     EXPECT_FALSE(Shown("UI Root/RoomPanel/Seat 3"));
 
-    BJSSTGlobal::isDanRenGame = true;
+    rooms::BJSSTLoading::isDanRenGame = true;
     ASSERT_TRUE(Click("UI Root/RoomPanel/Start"));
     ASSERT_TRUE(StepUntil([] { return engine::SceneManager::activeSceneName() == Scenes::kLoading; }));
-    EXPECT_FALSE(BJSSTGlobal::isDanRenGame) << "the loading scene loads the room race";
+    EXPECT_FALSE(rooms::BJSSTLoading::isDanRenGame) << "the loading scene loads the room race";
     EXPECT_EQ(BJSSTGlobal::gameSceneName, Scenes::kLoading);
     ASSERT_TRUE(first->NextOf<received::RoomPlayerStart>());
     ASSERT_TRUE(StepUntil([] { return engine::SceneManager::activeSceneName() == Scenes::kRace; }, 10s));

@@ -6,46 +6,16 @@
 
 #include <string>
 
-#include "app/kit/AppControl.h"
-#include "app/state/AppPrefs.h"
-#include "app/views/AppScene.h"
-#include "app/views/HallButtons.h"
-#include "app/views/HallControl.h"
 #include "engine/core/Loop.h"
-#include "engine/core/Prefs.h"
 #include "tests/games/rooms/rowing/RaceSceneFixture.h"
 
 namespace rowingrooms::testing {
 namespace {
 
-constexpr const char* kRowingAddress = "C4:7F:51:00:00:01";
-
 class RoomRaceRoadTest : public RaceSceneTest {
 protected:
     int Bots() override { return 1; }
 
-    // The hall with the user logged in, the rowing machine bound.
-    static HallControl& HallWithMachine() {
-        engine::Prefs::SetInt(AppPrefs::LoginState, 1);
-        AppGlobal::userid = "7";
-        EXPECT_TRUE(engine::SceneManager::LoadSceneImmediately(AppScene::kName));
-        Step();
-        HallControl& hall = *HallControl::Instance.get();
-        EXPECT_TRUE(engine::UIEventSystem::Click(hall.deviceButtons[0]->gameObject()));
-        StepSeconds(3);
-        BindBTButton* bind = nullptr;
-        for (engine::Transform* row : hall.bluetoothView->transform().children())
-            if (auto* button = row->Find("BindButton")->gameObject().GetComponent<BindBTButton>();
-                button->address == kRowingAddress)
-                bind = button;
-        EXPECT_NE(bind, nullptr);
-        if (bind) {
-            EXPECT_TRUE(engine::UIEventSystem::Click(bind->gameObject()));
-        }
-        EXPECT_TRUE(engine::Loop::StepUntil([&] { return hall.state == HallControl::State::Binded; }, 600));
-        Step();
-        return hall;
-    }
     static std::string Rank(int row) { return Text("UI Root/Rank/Row " + std::to_string(row) + "/Name"); }
 };
 

@@ -9,9 +9,16 @@
 #include <memory>
 #include <string>
 
+#include "app/kit/AppControl.h"
+#include "app/state/AppPrefs.h"
 #include "app/state/AppSettings.h"
+#include "app/views/AppScene.h"
+#include "app/views/HallButtons.h"
+#include "app/views/HallControl.h"
 #include "apps/scenes/SceneRegistry.h"
 #include "device/KelvoGlobal.h"
+#include "engine/core/Loop.h"
+#include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Templates.h"
@@ -32,9 +39,12 @@ namespace rowingrooms::testing {
 class RoomSceneTest : public RoomRaceClientTest {
 protected:
     using Scenes = rooms::RoomScenes;
+    static constexpr const char* kRowingAddress = "C4:7F:51:00:00:01";
 
     // Simulated rowers the server seats in every room it makes.
     virtual int Bots() { return 0; }
+    // The family the settings compose into the lobby and its loading scene.
+    virtual const char* RoomRaceFamily() { return AppSettings::kNewerRoomRace; }
 
     void SetUp() override {
         RoomRaceClientTest::SetUp();
@@ -43,7 +53,9 @@ protected:
         engine::Screen::SetOrientation(engine::ScreenOrientation::Portrait);
         const std::filesystem::path settings = AppSettings::DefaultFile();
         std::filesystem::create_directories(settings.parent_path());
-        std::ofstream(settings) << R"({"backendHost": "127.0.0.1:)" << web.port() << "\"}";
+        std::ofstream(settings) << R"({"backendHost": "127.0.0.1:)" << web.port()
+                                << R"(", "roomRaceFamily": ")" << RoomRaceFamily() << "\"}";
+        AppSettings::Reload();
         plugin = std::make_shared<standins::SimulatedPlugin>();
         engine::HostBridge::Install(plugin);
         RegisterApplicationScenes();
@@ -68,6 +80,29 @@ protected:
         RoomRaceClientTest::TearDown();
         roomServer.reset();
         engine::HostBridge::Uninstall();
+    }
+
+    // The hall with the user logged in and the simulated rowing machine bound.
+    static HallControl& HallWithMachine() {
+        engine::Prefs::SetInt(AppPrefs::LoginState, 1);
+        AppGlobal::userid = "7";
+        EXPECT_TRUE(engine::SceneManager::LoadSceneImmediately(AppScene::kName));
+        Step();
+        HallControl& hall = *HallControl::Instance.get();
+        EXPECT_TRUE(engine::UIEventSystem::Click(hall.deviceButtons[0]->gameObject()));
+        StepSeconds(3);
+        BindBTButton* bind = nullptr;
+        for (engine::Transform* row : hall.bluetoothView->transform().children())
+            if (auto* button = row->Find("BindButton")->gameObject().GetComponent<BindBTButton>();
+                button->address == kRowingAddress)
+                bind = button;
+        EXPECT_NE(bind, nullptr);
+        if (bind) {
+            EXPECT_TRUE(engine::UIEventSystem::Click(bind->gameObject()));
+        }
+        EXPECT_TRUE(engine::Loop::StepUntil([&] { return hall.state == HallControl::State::Binded; }, 600));
+        Step();
+        return hall;
     }
 
     // Loads a scene of the races and runs its first frame.

@@ -34,7 +34,7 @@ using gamekit::CommonGlobal;
 struct StageParts {
     Ref<GameObject> ready, go, readyGoBg, audios, bleConncet, smallCamera, rank, result, success, fail, txBGL;
     Ref<engine::UILabel> labelTime, labelDistance, labelSPM, labelCalories, labelBPM;
-    Ref<solo::RowingStage> stage;
+    Ref<gamekit::RowingStage> stage;
 };
 
 StageParts& Parts() {
@@ -47,7 +47,7 @@ struct Variant {
     const char* event;
     bool* isOver;
     bool showsResult;
-    std::function<solo::RowingStage&(GameObject&)> add;
+    std::function<gamekit::RowingStage&(GameObject&)> add;
     // Shown when the opening ends besides the sounds.
     std::function<Ref<GameObject>()> openingShows;
     // The variant's own state, as its set-up leaves it.
@@ -57,7 +57,7 @@ struct Variant {
 std::vector<Variant> Variants() {
     return {
         {"BS", "鲨口脱险", &shark::BSStageControl::isOver, true,
-         [](GameObject& object) -> solo::RowingStage& {
+         [](GameObject& object) -> gamekit::RowingStage& {
              auto& stage = object.AddComponent<shark::BSStageControl>();
              stage.smallCamera = Parts().smallCamera;
              stage.result = Parts().result;
@@ -67,7 +67,7 @@ std::vector<Variant> Variants() {
          },
          [] { return Parts().smallCamera; }, [] { return !shark::BSGlobal::isWin; }},
         {"BLZ", "龙舟竞技", &dragonboat::BLZStageControl::isOver, true,
-         [](GameObject& object) -> solo::RowingStage& {
+         [](GameObject& object) -> gamekit::RowingStage& {
              auto& stage = object.AddComponent<dragonboat::BLZStageControl>();
              stage.rank = Parts().rank;
              stage.result = Parts().result;
@@ -76,7 +76,7 @@ std::vector<Variant> Variants() {
          [] { return Parts().rank; },
          [] { return dragonboat::BLZGlobal::playerDistance == std::array<float, 3>{}; }},
         {"BG", "城市风光", &cityrow::BGStageControl::isOver, false,
-         [](GameObject& object) -> solo::RowingStage& {
+         [](GameObject& object) -> gamekit::RowingStage& {
              auto& stage = object.AddComponent<cityrow::BGStageControl>();
              stage.txBGL = Parts().txBGL;
              return stage;
@@ -123,7 +123,7 @@ protected:
             parts.labelSPM = label("LabelSPM");
             parts.labelCalories = label("LabelCalories");
             parts.labelBPM = label("LabelBPM");
-            solo::RowingStage& stage = add(GameObject::Create("Stage"));
+            gamekit::RowingStage& stage = add(GameObject::Create("Stage"));
             stage.ready = parts.ready;
             stage.go = parts.go;
             stage.readyGoBg = parts.readyGoBg;

@@ -1,4 +1,4 @@
-#include "games/solo/common/WorldParts.h"
+#include "games/common/WorldParts.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@
 #include "engine/camera/SmoothFollow.h"
 #include "engine/physics/BoxCollider.h"
 
-namespace solo {
+namespace gamekit {
 
 using engine::GameObject;
 using engine::Transform;
@@ -87,4 +87,4 @@ GameObject& WorldParts::Music(const std::string& clip, float seconds) {
     return audios;
 }
 
-}  // namespace solo
+}  // namespace gamekit

@@ -15,69 +15,25 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/UIEventSystem.h"
 #include "games/common/KitScenes.h"
-#include "games/rooms/common/BarrageCreateDefinitions.h"
-#include "games/rooms/common/ButtonSendLikeDefinitions.h"
-#include "games/rooms/common/CreateRoomControlDefinitions.h"
-#include "games/rooms/common/GameClientDefinitions.h"
-#include "games/rooms/common/GameControlDefinitions.h"
-#include "games/rooms/common/HallControlDefinitions.h"
-#include "games/rooms/common/LobbyButtonsDefinitions.h"
-#include "games/rooms/common/PlayerControlDefinitions.h"
-#include "games/rooms/common/RoomControlDefinitions.h"
-#include "games/rooms/common/RoomRaceClientDefinitions.h"
-#include "games/rooms/common/RoomRaceScenesDefinitions.h"
-#include "games/rooms/common/SceneControlDefinitions.h"
-#include "games/rooms/common/StageControlDefinitions.h"
-#include "games/rooms/common/TalkButtonsDefinitions.h"
+#include "games/rooms/common/BJSSTLoading.h"
+#include "games/rooms/olderrowing/BGDRClient.h"
+#include "games/rooms/olderrowing/BGDRCreateRoomControl.h"
 #include "games/rooms/olderrowing/BGDRGlobal.h"
+#include "games/rooms/olderrowing/BGDRScenes.h"
 #include "games/rooms/rowing/BJSSTClient.h"
 #include "games/rooms/rowing/BJSSTGlobal.h"
 #include "standins/gameservers/roomrace/RoomRaceServer.h"
 #include "tests/support/EngineTest.h"
 
-namespace secondfamily {
-
-struct SecondFamily : rooms::RoomFamily<SecondFamily> {
-    static constexpr const char* kTag = "olderrowing";
-    static constexpr const char* kPrefix = "BGDR";
-    using Global = olderrowing::BGDRGlobal;
-};
-
-}  // namespace secondfamily
-
-using secondfamily::SecondFamily;
-
-template class rooms::RoomRaceClient<SecondFamily>;
-template class rooms::SceneControl<SecondFamily>;
-template class rooms::HallControl<SecondFamily>;
-template class rooms::ButtonInRoom<SecondFamily>;
-template class rooms::CreateRoomControl<SecondFamily>;
-template class rooms::RoomControl<SecondFamily>;
-template class rooms::ButtonExit<SecondFamily>;
-template class rooms::ButtonCreateRoom<SecondFamily>;
-template class rooms::ButtonTarget<SecondFamily>;
-template class rooms::ButtonFlush<SecondFamily>;
-template class rooms::ButtonLastPage<SecondFamily>;
-template class rooms::ButtonNextPage<SecondFamily>;
-template class rooms::ButtonOutRoom<SecondFamily>;
-template class rooms::ButtonStartGame<SecondFamily>;
-template class rooms::GameControl<SecondFamily>;
-template class rooms::StageControl<SecondFamily>;
-template class rooms::GameClient<SecondFamily>;
-template class rooms::PlayerControl<SecondFamily>;
-template class rooms::ButtonSendLike<SecondFamily>;
-template class rooms::BarrageCreate<SecondFamily>;
-template class rooms::ButtonSendBarrage<SecondFamily>;
-template struct rooms::RoomRaceScenes<SecondFamily>;
-
 namespace {
 
 using namespace std::chrono_literals;
 using Scenes = rooms::RoomScenes;
+using olderrowing::BGDRFamily;
 using olderrowing::BGDRGlobal;
 using rowingrooms::BJSSTGlobal;
 
-class SecondFamilyTest : public engine::testing::EngineTest {
+class BGDRFamilyTest : public engine::testing::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
@@ -88,13 +44,14 @@ protected:
         server = std::make_unique<roomraceserver::RoomRaceServer>(std::move(options));
         ASSERT_TRUE(server->Start());
         gamekit::Register();
-        rooms::RoomRaceScenes<SecondFamily>::Register();
+        olderrowing::BGDRScenes::Register();
+        rooms::BJSSTLoading::roomRace = BGDRFamily::kRaceScene;
         const int port = server->port();
-        engine::Templates::Replace(rooms::RoomRaceScenes<SecondFamily>::ClientTemplate(),
+        engine::Templates::Replace(rooms::RoomRaceScenes<BGDRFamily>::ClientTemplate(),
                                    [port](engine::Transform* parent) -> engine::GameObject& {
                                        engine::GameObject& object =
                                            engine::GameObject::Create("Client", parent);
-                                       object.AddComponent<SecondFamily::Client>().LocalPort = port;
+                                       object.AddComponent<BGDRFamily::Client>().LocalPort = port;
                                        return object;
                                    });
     }
@@ -125,19 +82,19 @@ protected:
     std::unique_ptr<roomraceserver::RoomRaceServer> server;
 };
 
-TEST_F(SecondFamilyTest, ItsLobbyAndRaceRunOnItsOwnStatics) {
+TEST_F(BGDRFamilyTest, ItsLobbyAndRaceRunOnItsOwnStatics) {
     ASSERT_TRUE(engine::SceneManager::LoadSceneImmediately(Scenes::kLobby));
-    ASSERT_TRUE(StepUntil(
-        [] { return SecondFamily::Client::Instance && SecondFamily::Client::Instance->connected(); }));
+    ASSERT_TRUE(
+        StepUntil([] { return BGDRFamily::Client::Instance && BGDRFamily::Client::Instance->connected(); }));
     EXPECT_EQ(rowingrooms::BJSSTClient::Instance.get(), nullptr);
 
     ASSERT_TRUE(Click("HallPanel/CreateRoom"));
-    SecondFamily::CreateRoomControl::Instance->CreateRoom(rooms::TargetMode::Distance, 5);
+    BGDRFamily::CreateRoomControl::Instance->CreateRoom(rooms::TargetMode::Distance, 5);
     ASSERT_TRUE(StepUntil([] { return Shown("RoomPanel/Start"); }));
     EXPECT_GT(BGDRGlobal::myRoomInfo.roomid, 0);
     EXPECT_EQ(BJSSTGlobal::myRoomInfo.roomid, 0);
     ASSERT_TRUE(Click("RoomPanel/Start"));
-    ASSERT_TRUE(StepUntil([] { return engine::SceneManager::activeSceneName() == Scenes::kRace; }));
+    ASSERT_TRUE(StepUntil([] { return engine::SceneManager::activeSceneName() == BGDRFamily::kRaceScene; }));
     ASSERT_TRUE(StepUntil([] { return BGDRGlobal::gameStart; }));
 
     engine::Input::SetKey(engine::KeyCode::Alpha6, true);

@@ -1,4 +1,4 @@
-#include "games/solo/common/RowingStage.h"
+#include "games/common/RowingStage.h"
 
 #include <string>
 
@@ -10,10 +10,8 @@
 #include "games/common/CommonGlobal.h"
 #include "games/common/ObjectSwitch.h"
 
-namespace solo {
+namespace gamekit {
 namespace {
-
-using gamekit::CommonGlobal;
 
 void SetText(const engine::Ref<engine::UILabel>& label, std::string text) {
     if (label)
@@ -89,6 +87,7 @@ void RowingStage::Update() {
         if (table_.showsResult && !CommonGlobal::start && CommonGlobal::over)
             SetResult();
     }
+    EveryFrameStep();
     SetBleControl();
     KeyEvent();
 }
@@ -125,4 +124,4 @@ void RowingStage::KeyEvent() {
         CommonGlobal::keyControl = !CommonGlobal::keyControl;
 }
 
-}  // namespace solo
+}  // namespace gamekit

@@ -5,11 +5,11 @@
 
 #include "engine/core/Component.h"
 
-namespace solo {
+namespace gamekit {
 
 class BackKeyButton : public engine::Component {
 protected:
     void Update() override;
 };
 
-}  // namespace solo
+}  // namespace gamekit

@@ -11,7 +11,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/TextMesh.h"
 
-namespace solo {
+namespace gamekit {
 
 class WorldParts {
 public:
@@ -35,4 +35,4 @@ public:
     WorldParts() = delete;
 };
 
-}  // namespace solo
+}  // namespace gamekit

@@ -1,13 +1,13 @@
-#include "games/solo/common/BackKeyButton.h"
+#include "games/common/BackKeyButton.h"
 
 #include "engine/core/Input.h"
 #include "engine/ui/UIEventSystem.h"
 
-namespace solo {
+namespace gamekit {
 
 void BackKeyButton::Update() {
     if (engine::Input::GetKeyDown(engine::KeyCode::Escape))
         engine::UIEventSystem::Click(gameObject());
 }
 
-}  // namespace solo
+}  // namespace gamekit

@@ -1,10 +1,10 @@
-#include "games/solo/common/RowingScreenParts.h"
+#include "games/common/RowingScreenParts.h"
 
 #include "app/kit/ViewBuilder.h"
 #include "engine/ui/UIRoot.h"
 #include "games/common/GameSceneUtilities.h"
 
-namespace solo {
+namespace gamekit {
 namespace {
 
 // Room above and below the glyphs.
@@ -33,10 +33,10 @@ engine::GameObject& RowingScreenParts::Button(engine::Transform& parent, const s
 }
 
 engine::GameObject& RowingScreenParts::LandscapeRoot() {
-    engine::GameObject::Create("Orientation").AddComponent<gamekit::CommonLandScape>();
+    engine::GameObject::Create("Orientation").AddComponent<CommonLandScape>();
     engine::GameObject& root = engine::GameObject::Create("UI Root");
     root.AddComponent<engine::UIRoot>();
     return root;
 }
 
-}  // namespace solo
+}  // namespace gamekit

@@ -9,7 +9,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/ui/UILabel.h"
 
-namespace solo {
+namespace gamekit {
 
 class RowingScreenParts {
 public:
@@ -32,4 +32,4 @@ public:
     RowingScreenParts() = delete;
 };
 
-}  // namespace solo
+}  // namespace gamekit
