@@ -1,9 +1,9 @@
 #include "games/rooms/cycling/CCCountdown.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/core/Time.h"
+#include "engine/text/NumberFormat.h"
 #include "games/rooms/cycling/CCGameControl.h"
 #include "games/rooms/cycling/CCGameGlobal.h"
 
@@ -34,7 +34,7 @@ engine::Routine CCCountdown::WaitCountdown(float seconds) {
     ShowWaiting(true);
     for (float left = seconds; left > 0; left -= engine::Time::deltaTime()) {
         if (countdownLabel)
-            countdownLabel->SetText(std::to_string(static_cast<int>(left)));
+            countdownLabel->SetText(engine::text::Fixed(left, 0));
         co_await engine::NextFrame();
     }
     ShowWaiting(false);

@@ -191,6 +191,9 @@ void CCGameControl::SendOwnEnd() {
 }
 
 void CCGameControl::SetMultiOver() {
+    // Without the server's end the race's final time is the own clock's.
+    if (multiGameTime <= 0)
+        multiGameTime = gameTime;
     multiGetOver = true;
 }
 

@@ -285,6 +285,12 @@ void CCPlayerControl::OwnAnimation(bool turning) {
         lastAnimationID = animationID;
 }
 
+CCPlayerControl::Pedalling CCPlayerControl::PedallingAt(float kmh) {
+    const int steps = static_cast<int>(std::ceil(kmh / kKmhPerAnimationStep));
+    const int id = std::clamp(steps, 0, kTopAnimation);
+    return {id, steps > kTopAnimation ? kCappedAnimationSpeed : CCBikeClip::MoveSpeed(id)};
+}
+
 void CCPlayerControl::PlayClip(int id) {
     if (!myAnimation)
         return;

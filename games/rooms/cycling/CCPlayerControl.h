@@ -84,6 +84,13 @@ public:
     [[nodiscard]] static int TurnCode(int input, bool front, bool back);
     // Pitch and yaw in degrees per second of a turn code.
     [[nodiscard]] engine::Vector3 TurnRates(int code) const;
+    // The pedalling of a speed in km/h: the animation id (a 6 km/h step each, at most 6) and the
+    // clip's speed.
+    struct Pedalling {
+        int id;
+        float speed;
+    };
+    [[nodiscard]] static Pedalling PedallingAt(float kmh);
     // The speed level of a speed in km/h.
     [[nodiscard]] static int SpeedLevel(float kmh);
     void SetSpeed();
