@@ -57,7 +57,8 @@ start_standin "$port" "$build/apps/pelmar-backend" --port "$port" --db "$data/ba
   2>>"$data/pelmar-backend.log"
 start_standin 25005 "$build/apps/pelmar-roomrace" --bots "${PELMAR_ROOMRACE_BOTS:-2}" \
   2>>"$data/pelmar-roomrace.log"
-start_standin 25023 "$build/apps/pelmar-cyclingroom" --bots 3 --rooms 6 \
+start_standin 25023 "$build/apps/pelmar-cyclingroom" --bots "${PELMAR_CYCLING_BOTS:-3}" \
+  --bot-speed "${PELMAR_CYCLING_BOT_SPEED:-20}" --rooms 6 \
   2>>"$data/pelmar-cyclingroom.log"
 start_standin 25024 "$build/apps/pelmar-scenic" --bots "${PELMAR_SCENIC_BOTS:-2}" \
   2>>"$data/pelmar-scenic.log"

@@ -1,5 +1,6 @@
 #include "standins/gameservers/common/ServerCommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace gameservers {
@@ -37,6 +38,13 @@ std::optional<ServerCommandLine> ParseServerCommandLine(const std::vector<std::s
                 command.host = *value;
             else
                 error = "--host needs an address";
+        } else if (const auto own = std::find_if(command.numbers.begin(), command.numbers.end(),
+                                                 [&arg](const NumberOption& o) { return o.name == arg; });
+                   own != command.numbers.end()) {
+            ok = ok && ParseNumber(*value, own->low, own->high, own->value);
+            if (!ok)
+                error = arg + " needs a number from " + std::to_string(own->low) + " to " +
+                        std::to_string(own->high);
         } else {
             error = "unknown option " + arg;
             ok = false;

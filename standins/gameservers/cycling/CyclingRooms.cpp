@@ -27,6 +27,8 @@ constexpr std::array<StandingRoom, 6> kStandingRooms{{
     {"十公里挑战", kDistanceMode, 10, 1},
     {"半小时耐力", kTimeMode, 1800, 2},
 }};
+// The simulated riders' paces apart from the set one, in km/h, given out in a room's seat order.
+constexpr std::array<float, 8> kPaceSteps{0, 1, -1, 2, -2, 3, -3, 4};
 // The first standing room is full, the next two race.
 constexpr int kFullRooms = 1;
 constexpr int kRacingRooms = 2;
@@ -36,7 +38,8 @@ constexpr int kWaitingRoomRiders = 2;
 }  // namespace
 
 CyclingRooms::CyclingRooms(Simulation simulation, gameservers::ServerLog log)
-    : simulation_{std::clamp(simulation.bots, 0, kMaxSeats - 1), std::max(simulation.rooms, 0)},
+    : simulation_{std::clamp(simulation.bots, 0, kMaxSeats - 1), std::max(simulation.rooms, 0),
+                  std::max(simulation.botSpeedKmh, kSlowestBotKmh)},
       log_(std::move(log)) {
     AddSimulatedRooms(simulation_.rooms);
 }
@@ -51,12 +54,12 @@ void CyclingRooms::Open(std::shared_ptr<gameservers::Connection> connection) {
     sessions_[id].connection = std::move(connection);
 }
 
-Outbox CyclingRooms::Close(int connection) {
+Outbox CyclingRooms::Close(int connection, Clock::time_point now) {
     Outbox out;
     const auto found = sessions_.find(connection);
     if (found == sessions_.end())
         return out;
-    Leave(found->second, reply::Disconnect(found->second.userid), out);
+    Leave(found->second, reply::Disconnect(found->second.userid), now, out);
     if (found->second.loggedIn)
         Log("user " + std::to_string(found->second.userid) + " disconnected");
     sessions_.erase(found);
@@ -75,9 +78,13 @@ Outbox CyclingRooms::Handle(int connection, const ClientMessage& message, Clock:
 
 Outbox CyclingRooms::Tick(Clock::time_point now) {
     Outbox out;
-    for (Room& room : rooms_)
+    for (Room& room : rooms_) {
         if (!room.racing && room.hostStartsAt && now >= *room.hostStartsAt)
-            Start(room, out);
+            Start(room, now, out);
+        race_.Tick(room, now, out);
+        if (room.ridersLeaveAt && now >= *room.ridersLeaveAt)
+            SimulatedRidersLeave(room, out);
+    }
     return out;
 }
 
@@ -97,7 +104,7 @@ void CyclingRooms::On(Turn& turn, const request::Connect& message) {
 }
 
 void CyclingRooms::On(Turn& turn, const request::Disconnect& /*message*/) {
-    Leave(turn.session, reply::Disconnect(turn.session.userid), turn.out);
+    Leave(turn.session, reply::Disconnect(turn.session.userid), turn.now, turn.out);
 }
 
 void CyclingRooms::On(Turn& turn, const request::RoomList& message) {
@@ -131,7 +138,7 @@ void CyclingRooms::On(Turn& turn, const request::CreateRoom& message) {
         Reply(turn, reply::CreateRoom(code::kCreateRoomFail));
         return;
     }
-    Leave(turn.session, reply::OutRoom(code::kOutRoomSuccess, turn.session.userid), turn.out);
+    Leave(turn.session, reply::OutRoom(code::kOutRoomSuccess, turn.session.userid), turn.now, turn.out);
     Room room;
     room.id = nextRoomId_++;
     room.name = message.roomname;
@@ -139,10 +146,9 @@ void CyclingRooms::On(Turn& turn, const request::CreateRoom& message) {
     room.target = message.target;
     room.sceneid = message.sceneid;
     room.maxPeople = message.maxpeople;
-    gameservers::Seat(room.members, Member{turn.session.connection->id(), turn.session.userid,
-                                           turn.session.username, 0, status::kInRoom});
+    gameservers::Seat(room.members, PersonIn(turn.session, 0));
     const int bots = std::min(simulation_.bots, room.maxPeople - 1);
-    for (int i = 0; i < bots; ++i) gameservers::Seat(room.members, SimulatedRider(i + 1));
+    for (int i = 0; i < bots; ++i) gameservers::Seat(room.members, SimulatedRider(i + 1, i));
     turn.session.roomid = room.id;
     Log("user " + std::to_string(turn.session.userid) + " made room " + std::to_string(room.id));
     rooms_.push_back(std::move(room));
@@ -168,10 +174,9 @@ void CyclingRooms::On(Turn& turn, const request::InRoom& message) {
         return;
     }
     // Leaving may close the user's last room, which moves the rooms in the list.
-    Leave(session, reply::OutRoom(code::kOutRoomSuccess, session.userid), turn.out);
+    Leave(session, reply::OutRoom(code::kOutRoomSuccess, session.userid), turn.now, turn.out);
     Room& joined = *gameservers::FindRoom(rooms_, message.roomid);
-    const Member member{session.connection->id(), session.userid, session.username,
-                        gameservers::FreeSeat(joined.members), status::kInRoom};
+    const Member member = PersonIn(session, gameservers::FreeSeat(joined.members));
     gameservers::Seat(joined.members, member);
     session.roomid = joined.id;
     ToMembers(joined, reply::InRoom(code::kInRoomSuccess, &member, &joined), turn.out);
@@ -186,7 +191,7 @@ void CyclingRooms::On(Turn& turn, const request::OutRoom& /*message*/) {
         Reply(turn, reply::OutRoom(code::kOutRoomFail));
         return;
     }
-    Leave(turn.session, reply::OutRoom(code::kOutRoomSuccess, turn.session.userid), turn.out);
+    Leave(turn.session, reply::OutRoom(code::kOutRoomSuccess, turn.session.userid), turn.now, turn.out);
 }
 
 void CyclingRooms::On(Turn& turn, const request::RoomPlayerList& /*message*/) {
@@ -213,11 +218,40 @@ void CyclingRooms::On(Turn& turn, const request::RoomStart& message) {
         Reply(turn, reply::RoomPlayerStart(code::kRoomPlayerStartFail));
         return;
     }
-    Start(*room, turn.out);
+    Start(*room, turn.now, turn.out);
 }
 
-void CyclingRooms::On(Turn& /*turn*/, const request::Race& message) {
-    Log("race message " + std::to_string(message.code) + " read; the race is not served here");
+// Race messages count only from a member of a room whose race runs. A report that comes after the
+// end (a rider still on its end panel) is dropped without a word.
+
+void CyclingRooms::On(Turn& turn, const request::GameData& message) {
+    if (Member* member = RacerOf(turn.session))
+        race_.Report(*RoomOf(turn.session), *member, message, turn.now, turn.out);
+}
+
+void CyclingRooms::On(Turn& turn, const request::GameOver2& message) {
+    if (Member* member = RacerOf(turn.session))
+        race_.Finish(*RoomOf(turn.session), *member, message, turn.now, turn.out);
+    else
+        Log("user " + std::to_string(turn.session.userid) + " finished outside a race; ignored");
+}
+
+void CyclingRooms::On(Turn& turn, const request::GameOver& message) {
+    if (Member* member = RacerOf(turn.session))
+        race_.GameOver(*RoomOf(turn.session), *member, message, turn.now, turn.out);
+    else
+        Log("user " + std::to_string(turn.session.userid) + " ended a race outside one; ignored");
+}
+
+void CyclingRooms::On(Turn& turn, const request::GetRoomPlayerData& message) {
+    const Room* room = RoomOf(turn.session);
+    if (!room || room->id != message.roomid) {
+        // A member learns its own room's riders only.
+        Log("user " + std::to_string(turn.session.userid) + " asked for the riders of room " +
+            std::to_string(message.roomid) + ", not its own; no answer");
+        return;
+    }
+    Reply(turn, race_.StartData(*room, turn.now));
 }
 
 void CyclingRooms::On(Turn& /*turn*/, const request::Unknown& message) {
@@ -230,12 +264,17 @@ Room* CyclingRooms::RoomOf(const Session& session) {
     return session.roomid == 0 ? nullptr : gameservers::FindRoom(rooms_, session.roomid);
 }
 
+Member* CyclingRooms::RacerOf(const Session& session) {
+    Room* room = RoomOf(session);
+    return room && room->race ? gameservers::MemberOn(room->members, session.connection->id()) : nullptr;
+}
+
 bool CyclingRooms::HasPeople(const Room& room) {
     return std::any_of(room.members.begin(), room.members.end(),
                        [](const Member& m) { return m.connection != 0; });
 }
 
-void CyclingRooms::Leave(Session& session, const net::Bytes& notice, Outbox& out) {
+void CyclingRooms::Leave(Session& session, const net::Bytes& notice, Clock::time_point now, Outbox& out) {
     Room* room = RoomOf(session);
     session.roomid = 0;
     if (!room)
@@ -243,15 +282,16 @@ void CyclingRooms::Leave(Session& session, const net::Bytes& notice, Outbox& out
     ToMembers(*room, notice, out);
     const int id = session.connection->id();
     std::erase_if(room->members, [id](const Member& m) { return m.connection == id; });
-    // The seats close up: the next member becomes the host, and a newcomer sits after everyone.
-    for (std::size_t seat = 0; seat < room->members.size(); ++seat)
-        room->members[seat].seat = static_cast<std::int32_t>(seat);
+    CloseUpSeats(*room);
     Log("user " + std::to_string(session.userid) + " left room " + std::to_string(room->id));
-    if (HasPeople(*room))
+    if (HasPeople(*room)) {
+        race_.Left(*room, now, out);
         return;
+    }
     if (room->standing) {
         // Its simulated riders wait for the next person again.
         room->racing = false;
+        room->race.reset();
         room->hostStartsAt.reset();
         for (Member& member : room->members) member.status = status::kInRoom;
         return;
@@ -261,16 +301,46 @@ void CyclingRooms::Leave(Session& session, const net::Bytes& notice, Outbox& out
     std::erase_if(rooms_, [closed](const Room& r) { return r.id == closed; });
 }
 
-void CyclingRooms::Start(Room& room, Outbox& out) {
+void CyclingRooms::CloseUpSeats(Room& room) {
+    // The next member becomes the host, and a newcomer sits after everyone.
+    for (std::size_t seat = 0; seat < room.members.size(); ++seat)
+        room.members[seat].seat = static_cast<std::int32_t>(seat);
+}
+
+void CyclingRooms::SimulatedRidersLeave(Room& room, Outbox& out) {
+    room.ridersLeaveAt.reset();
+    if (room.race)
+        return;  // they race again
+    for (const Member& member : room.members)
+        if (member.connection == 0)
+            ToMembers(room, reply::OutRoom(code::kOutRoomSuccess, member.userid), out);
+    std::erase_if(room.members, [](const Member& m) { return m.connection == 0; });
+    CloseUpSeats(room);
+    Log("the simulated riders left room " + std::to_string(room.id));
+}
+
+void CyclingRooms::Start(Room& room, Clock::time_point now, Outbox& out) {
     room.racing = true;
     room.hostStartsAt.reset();
-    for (Member& member : room.members) member.status = status::kStarted;
+    race_.Start(room, now);
     Log("room " + std::to_string(room.id) + " starts");
     ToMembers(room, reply::RoomPlayerStart(code::kRoomPlayerStartSuccess), out);
 }
 
-Member CyclingRooms::SimulatedRider(std::int32_t seat) {
+Member CyclingRooms::PersonIn(const Session& session, std::int32_t seat) {
+    Member person;
+    person.connection = session.connection->id();
+    person.userid = session.userid;
+    person.username = session.username;
+    person.seat = seat;
+    return person;
+}
+
+Member CyclingRooms::SimulatedRider(std::int32_t seat, int order) {
     Member rider;
+    rider.paceKmh =
+        std::max(kSlowestBotKmh,
+                 simulation_.botSpeedKmh + kPaceSteps[static_cast<std::size_t>(order) % kPaceSteps.size()]);
     rider.userid = nextSimulatedId_++;
     rider.username = kRiderNames[nextName_++ % kRiderNames.size()];
     rider.seat = seat;
@@ -290,7 +360,7 @@ void CyclingRooms::AddSimulatedRooms(int count) {
         room.standing = true;
         room.racing = i >= kFullRooms && i < kFullRooms + kRacingRooms;
         const int riders = i < kFullRooms ? kMaxSeats : kWaitingRoomRiders;
-        for (int seat = 0; seat < riders; ++seat) gameservers::Seat(room.members, SimulatedRider(seat));
+        for (int seat = 0; seat < riders; ++seat) gameservers::Seat(room.members, SimulatedRider(seat, seat));
         if (room.racing)
             for (Member& member : room.members) member.status = status::kStarted;
         rooms_.push_back(std::move(room));

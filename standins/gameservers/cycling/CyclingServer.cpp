@@ -49,7 +49,7 @@ void CyclingServer::Serve(const std::shared_ptr<gameservers::Connection>& connec
     });
     server_.Log("connection " + std::to_string(connection->id()) + " ended: " + end);
     std::lock_guard lock(roomsMutex_);
-    Deliver(rooms_.Close(connection->id()));
+    Deliver(rooms_.Close(connection->id(), now_()));
 }
 
 void CyclingServer::TickLoop(const std::stop_token& stop) {

@@ -18,13 +18,15 @@ std::string PlayerNames(const Room& room) {
     return names;
 }
 
-// The fields of a rider's pose: position, rotation, animation, distance and calories.
-void SkipRiderState(FieldReader& in) {
-    (void)in.Position();
-    (void)in.Rotation();
-    (void)in.Int();
-    (void)in.Float();
-    (void)in.Float();
+template <class Report>
+ClientMessage ReadRiderReport(FieldReader& in) {
+    Report report;
+    report.position = in.Position();
+    report.rotation = in.Rotation();
+    report.animation = in.Int();
+    report.distance = in.Float();
+    report.calories = in.Float();
+    return report;
 }
 
 ClientMessage ReadConnect(FieldReader& in) {
@@ -92,17 +94,16 @@ std::optional<ClientMessage> ReadClientMessage(std::int32_t code, FieldReader& f
             message = request::RoomStart{fields.Int()};
             break;
         case code::kGameData:
+            message = ReadRiderReport<request::GameData>(fields);
+            break;
         case code::kGameOver2:
-            SkipRiderState(fields);
-            message = request::Race{code};
+            message = ReadRiderReport<request::GameOver2>(fields);
             break;
         case code::kGameOver:
-            (void)fields.Float();
-            message = request::Race{code};
+            message = request::GameOver{fields.Float()};
             break;
         case code::kGetRoomPlayerData:
-            (void)fields.Int();
-            message = request::Race{code};
+            message = request::GetRoomPlayerData{fields.Int()};
             break;
         default:
             message = request::Unknown{code};
@@ -209,6 +210,65 @@ net::Bytes RoomPlayerReady(std::int32_t result, std::int32_t userid) {
 
 net::Bytes RoomPlayerStart(std::int32_t result) {
     return MessageBuilder(code::kRoomPlayerStart).Int(result).Take();
+}
+
+net::Bytes GameData(const Member& member) {
+    MessageBuilder body;
+    body.Int(member.userid)
+        .Text(member.username)
+        .Position(member.race.position)
+        .Rotation(member.race.rotation)
+        .Int(member.race.animation)
+        .Float(member.race.distance)
+        .Float(member.race.sportstime)
+        .Int(member.status);
+    return MessageBuilder(code::kGameData).Body(body.bytes()).Take();
+}
+
+net::Bytes GameOver2(const Member& member) {
+    return MessageBuilder(code::kGameOver2)
+        .Int(member.userid)
+        .Text(member.username)
+        .Position(member.race.position)
+        .Rotation(member.race.rotation)
+        .Int(member.race.animation)
+        .Float(member.race.distance)
+        .Float(member.race.calorie)
+        .Float(member.race.sportstime)
+        .Int(member.status)
+        .Take();
+}
+
+net::Bytes GameOver(float gametime, const std::vector<Member>& members) {
+    MessageBuilder message(code::kGameOver);
+    message.Float(gametime).Int(static_cast<std::int32_t>(members.size()));
+    for (const Member& member : members)
+        message.Int(member.userid)
+            .Text(member.username)
+            .Float(member.race.distance)
+            .Float(member.race.calorie);
+    return message.Take();
+}
+
+net::Bytes GetRoomPlayerData(float waitlength, const std::vector<Member>& members) {
+    MessageBuilder message(code::kGetRoomPlayerData);
+    message.Float(waitlength).Int(static_cast<std::int32_t>(members.size()));
+    for (const Member& member : members) {
+        MessageBuilder body;
+        body.Int(member.userid)
+            .Text(member.username)
+            .Int(member.seat)
+            .Int(member.status)
+            .Position(member.race.position)
+            .Rotation(member.race.rotation)
+            .Int(member.race.animation);
+        message.Body(body.bytes());
+    }
+    return message.Take();
+}
+
+net::Bytes GameTime(float seconds) {
+    return MessageBuilder(code::kGameTime).Float(seconds).Take();
 }
 
 }  // namespace reply

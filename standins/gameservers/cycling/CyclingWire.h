@@ -1,7 +1,7 @@
 #pragma once
 // The cycling room protocol as the server speaks it: the messages it reads from clients and the
 // replies and broadcasts it writes (int32 codes, no length header; texts as a byte count and
-// UTF-16LE). The race messages are read whole and left to the race.
+// UTF-16LE), the race's among them.
 
 #include <cstdint>
 #include <optional>
@@ -44,6 +44,7 @@ constexpr std::int32_t kGameData = 1011;
 constexpr std::int32_t kGameOver = 1012;
 constexpr std::int32_t kGameOver2 = 10121;
 constexpr std::int32_t kGetRoomPlayerData = 1015;
+constexpr std::int32_t kGameTime = 1016;
 }  // namespace code
 
 namespace request {
@@ -78,19 +79,33 @@ struct RoomReady {};
 struct RoomStart {
     std::int32_t roomid = 0;
 };
-// 1011, 1012, 10121 and 1015: read whole, served by the race.
-struct Race {
-    std::int32_t code = 0;
+// A rider's report: 1011 while racing, 10121 at its finish (or when it gives up).
+struct RiderReport {
+    engine::Vector3 position;
+    engine::Quaternion rotation;
+    std::int32_t animation = 0;
+    float distance = 0;  // km
+    float calories = 0;
+};
+struct GameData : RiderReport {};
+struct GameOver2 : RiderReport {};
+// A time race's end as the rider's clock reached the target.
+struct GameOver {
+    float gametime = 0;
+};
+struct GetRoomPlayerData {
+    std::int32_t roomid = 0;
 };
 struct Unknown {
     std::int32_t code = 0;
 };
 }  // namespace request
 
-using ClientMessage = std::variant<request::HeartPacket, request::Connect, request::Disconnect,
-                                   request::RoomList, request::CreateRoom, request::InRoom, request::OutRoom,
-                                   request::SearchRoom, request::RoomPlayerList, request::RoomReady,
-                                   request::RoomStart, request::Race, request::Unknown>;
+using ClientMessage =
+    std::variant<request::HeartPacket, request::Connect, request::Disconnect, request::RoomList,
+                 request::CreateRoom, request::InRoom, request::OutRoom, request::SearchRoom,
+                 request::RoomPlayerList, request::RoomReady, request::RoomStart, request::GameData,
+                 request::GameOver, request::GameOver2, request::GetRoomPlayerData, request::Unknown>;
 
 // The fields of the client message whose code was just read; none when they cannot be read whole.
 [[nodiscard]] std::optional<ClientMessage> ReadClientMessage(std::int32_t code, net::FieldReader& fields);
@@ -111,6 +126,15 @@ namespace reply {
 [[nodiscard]] net::Bytes RoomPlayerList(const std::vector<Member>& members);
 [[nodiscard]] net::Bytes RoomPlayerReady(std::int32_t result, std::int32_t userid = 0);
 [[nodiscard]] net::Bytes RoomPlayerStart(std::int32_t result);
+// A member's report (B1, wrapped) with its status and the server's race time as its sportstime.
+[[nodiscard]] net::Bytes GameData(const Member& member);
+// A member's finish (F1).
+[[nodiscard]] net::Bytes GameOver2(const Member& member);
+// The race's end: the time and every member's result (E1).
+[[nodiscard]] net::Bytes GameOver(float gametime, const std::vector<Member>& members);
+// The seconds left until the race clock starts and every member's start data (B2, wrapped).
+[[nodiscard]] net::Bytes GetRoomPlayerData(float waitlength, const std::vector<Member>& members);
+[[nodiscard]] net::Bytes GameTime(float seconds);
 }  // namespace reply
 
 }  // namespace cyclingserver

@@ -67,5 +67,39 @@ TEST(ServerCommandLineTest, RefusesABadCommandLineWithItsReason) {
     }
 }
 
+TEST(ServerCommandLineTest, ReadsAServersOwnNumberOptionsWithinTheirBounds) {
+    ServerCommandLine defaults = kDefaults;
+    defaults.numbers = {{.name = "--rooms", .low = 0, .high = 100, .value = 4},
+                        {.name = "--pace", .low = 1, .high = 60, .value = 20}};
+    struct Case {
+        std::vector<std::string> args;
+        int rooms;  // -1: refused
+        int pace;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {{}, 4, 20, ""},
+        {{"--rooms", "0", "--pace", "60"}, 0, 60, ""},
+        {{"--pace", "7", "--bots", "2", "--rooms", "100"}, 100, 7, ""},
+        {{"--rooms", "101"}, -1, 0, "--rooms needs a number from 0 to 100"},
+        {{"--pace", "0"}, -1, 0, "--pace needs a number from 1 to 60"},
+        {{"--pace", "2x"}, -1, 0, "--pace needs a number from 1 to 60"},
+        {{"--pace"}, -1, 0, "--pace needs a number from 1 to 60"},
+        {{"--room", "3"}, -1, 0, "unknown option --room"},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        const auto command = ParseServerCommandLine(c.args, defaults, error);
+        if (c.rooms < 0) {
+            EXPECT_FALSE(command) << testing::PrintToString(c.args);
+            EXPECT_EQ(error, c.error) << testing::PrintToString(c.args);
+            continue;
+        }
+        ASSERT_TRUE(command) << testing::PrintToString(c.args) << ": " << error;
+        EXPECT_EQ(command->numbers[0].value, c.rooms) << testing::PrintToString(c.args);
+        EXPECT_EQ(command->numbers[1].value, c.pace) << testing::PrintToString(c.args);
+    }
+}
+
 }  // namespace
 }  // namespace gameservers

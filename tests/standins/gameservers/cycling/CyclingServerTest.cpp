@@ -2,84 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
-#include "games/rooms/cycling/CCProtocolCommand.h"
-#include "games/rooms/cycling/CCRequests.h"
 #include "net/MessageBuilder.h"
 #include "standins/gameservers/cycling/CyclingCommandLine.h"
-#include "standins/gameservers/cycling/CyclingServer.h"
-#include "tests/support/gameserver/CyclingPeer.h"
-#include "tests/support/gameserver/SteppedClock.h"
+#include "tests/standins/gameservers/cycling/CyclingServerFixture.h"
 
+namespace cyclingtests {
 namespace {
 
-using namespace std::chrono_literals;
-using C = cyclingrooms::CCProtocolCommand;
-using cyclingrooms::CCRequests;
-using engine::testing::CyclingPeer;
-namespace received = cyclingrooms::received;
-
-class CyclingServerTest : public ::testing::Test {
-protected:
-    void Start(cyclingserver::Simulation simulation = {}) {
-        cyclingserver::CyclingOptions options;
-        options.port = 0;
-        options.simulation = simulation;
-        options.now = clock.Reader();
-        options.log = [this](const std::string& line) {
-            std::lock_guard lock(logMutex);
-            logLines.push_back(line);
-        };
-        server = std::make_unique<cyclingserver::CyclingServer>(std::move(options));
-        ASSERT_TRUE(server->Start());
-    }
-
-    // A rider that has connected and claimed its identity.
-    std::unique_ptr<CyclingPeer> Rider(std::int32_t userid, const char* name = "rider") {
-        auto peer = Unnamed();
-        EXPECT_TRUE(peer->Send(CCRequests::Connect(1, userid, name, -1)));
-        return peer;
-    }
-    std::unique_ptr<CyclingPeer> Unnamed() {
-        auto peer = std::make_unique<CyclingPeer>();
-        EXPECT_TRUE(peer->Connect(server->port()));
-        return peer;
-    }
-
-    // Makes a time room of 10 minutes and returns its id.
-    static std::int32_t Create(CyclingPeer& host, const char* name = "周末骑行") {
-        EXPECT_TRUE(host.Send(CCRequests::CreateRoom(name, 0, 600, 2, 8)));
-        const auto made = host.NextOf<received::CreateRoom>();
-        EXPECT_TRUE(made && made->result == C::EPT_CREATEROOM_SUCCESS);
-        return made ? made->room.roomid : -1;
-    }
-    static std::vector<cyclingrooms::ClientData::CCRoomData> Rooms(CyclingPeer& peer, std::int32_t start = 0,
-                                                                   std::int32_t count = 0) {
-        EXPECT_TRUE(peer.Send(CCRequests::RoomList(start, count)));
-        const auto list = peer.NextOf<received::RoomList>();
-        return list ? list->rooms : std::vector<cyclingrooms::ClientData::CCRoomData>{};
-    }
-    static std::vector<cyclingrooms::ClientData::CCRoomPlayer> Members(CyclingPeer& peer) {
-        EXPECT_TRUE(peer.Send(CCRequests::RoomPlayerList()));
-        const auto list = peer.NextOf<received::RoomPlayerList>();
-        return list ? list->members : std::vector<cyclingrooms::ClientData::CCRoomPlayer>{};
-    }
-    static std::int32_t Join(CyclingPeer& peer, std::int32_t roomid) {
-        EXPECT_TRUE(peer.Send(CCRequests::InRoom(roomid)));
-        const auto reply = peer.NextOf<received::InRoom>();
-        return reply ? reply->result : 0;
-    }
-
-    // Before the server, so that they outlive its last log line.
-    engine::testing::SteppedClock clock;
-    std::mutex logMutex;
-    std::vector<std::string> logLines;
-    std::unique_ptr<cyclingserver::CyclingServer> server;
-};
+class CyclingServerTest : public CyclingServerFixture {};
 
 TEST_F(CyclingServerTest, ARoomIsMadeListedAndItsMembersInSeatOrderWithTheHostFirst) {
     Start({.bots = 2});
@@ -288,19 +222,38 @@ TEST_F(CyclingServerTest, RaceMessagesAndUnknownCodesKeepTheStreamInStep) {
 
 TEST(CyclingCommandLineTest, OptionsAndTheirBounds) {
     std::string error;
-    const auto parsed =
-        cyclingserver::ParseCyclingCommandLine({"--port", "26000", "--bots", "3", "--rooms", "6"}, error);
-    ASSERT_TRUE(parsed);
+    const auto parsed = cyclingserver::ParseCyclingCommandLine(
+        {"--port", "26000", "--bots", "3", "--rooms", "6", "--bot-speed", "25"}, error);
+    ASSERT_TRUE(parsed) << error;
     EXPECT_EQ(parsed->options.port, 26000);
     EXPECT_EQ(parsed->options.simulation.bots, 3);
     EXPECT_EQ(parsed->options.simulation.rooms, 6);
-    EXPECT_EQ(cyclingserver::ParseCyclingCommandLine({}, error)->options.port, 25023);
-    for (const std::vector<std::string>& bad : {std::vector<std::string>{"--bots", "8"},
-                                                {"--rooms", "-1"},
-                                                {"--port", "0"},
-                                                {"--port"},
-                                                {"--what"}})
-        EXPECT_FALSE(cyclingserver::ParseCyclingCommandLine(bad, error)) << bad[0];
+    EXPECT_FLOAT_EQ(parsed->options.simulation.botSpeedKmh, 25);
+    const auto defaults = cyclingserver::ParseCyclingCommandLine({}, error);
+    ASSERT_TRUE(defaults);
+    EXPECT_EQ(defaults->options.port, 25023);
+    EXPECT_EQ(defaults->options.host, "127.0.0.1");
+    EXPECT_FLOAT_EQ(defaults->options.simulation.botSpeedKmh, 20);
+    EXPECT_TRUE(cyclingserver::ParseCyclingCommandLine({"--help"}, error)->help);
+    struct Refused {
+        std::vector<std::string> args;
+        const char* error;
+    };
+    const std::vector<Refused> cases = {
+        {{"--bots", "8"}, "--bots needs a number from 0 to 7"},
+        {{"--rooms", "-1"}, "--rooms needs a number from 0 to 100"},
+        {{"--rooms", "101"}, "--rooms needs a number from 0 to 100"},
+        {{"--bot-speed", "0"}, "--bot-speed needs a number from 1 to 60"},
+        {{"--bot-speed", "61"}, "--bot-speed needs a number from 1 to 60"},
+        {{"--bot-speed"}, "--bot-speed needs a number from 1 to 60"},
+        {{"--port", "0"}, "--port needs a port number from 1 to 65535"},
+        {{"--what"}, "unknown option --what"},
+    };
+    for (const Refused& c : cases) {
+        EXPECT_FALSE(cyclingserver::ParseCyclingCommandLine(c.args, error)) << c.args[0];
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 }  // namespace
+}  // namespace cyclingtests
