@@ -1,25 +1,36 @@
-// The cycling client's receiving side.
+// The cycling client's receiving side and its busiest race scene.
 // - BM_DecodeCyclingStream: decoding a generated stream of mixed cycling messages (mostly race
 //   relays, as in a race of eight, with start data, finishes, results, member lists, the clock and
 //   codes without fields), as the receive thread reads it. Reported as messages per second; the
 //   target is at least 1 million.
+// - BM_SeaRaceFrame: a frame of "CCSeaScene" racing with eight riders, its fixed steps included:
+//   the own figure on its controller with its wheel probes and the course's zones, seven remote
+//   figures gliding to relays that come ten times a second each, the ranking tick and the small
+//   map. The client is connected to a loopback peer; the relays are written into the member list
+//   as the client's hand-over does. The target is under 1 ms a frame.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
+#include "app/state/AppGlobal.h"
+#include "bench/RoomStreamBench.h"
+#include "device/KelvoGlobal.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Loop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "games/rooms/cycling/CCClient.h"
 #include "games/rooms/cycling/CCDecoder.h"
-#include "net/ByteSource.h"
-#include "net/FieldReader.h"
+#include "games/rooms/cycling/CCGameGlobal.h"
+#include "games/rooms/cycling/CCScenes.h"
 #include "net/MessageBuilder.h"
+#include "tests/support/gameserver/ScriptedServer.h"
 
 namespace {
 
 using net::MessageBuilder;
-
-void Append(net::Bytes& stream, const MessageBuilder& message) {
-    stream.insert(stream.end(), message.bytes().begin(), message.bytes().end());
-}
+using roombench::Append;
 
 void AppendRaceData(net::Bytes& stream, std::int32_t userid, float kilometres) {
     MessageBuilder body;
@@ -73,25 +84,64 @@ net::Bytes MixedStream(int& messages) {
 void BM_DecodeCyclingStream(benchmark::State& state) {
     int messages = 0;
     const net::Bytes stream = MixedStream(messages);
-    for (auto _ : state) {
-        net::BufferSource source(stream);
-        int decoded = 0;
-        while (source.remaining() > 0) {
-            net::FieldReader fields(source);
-            auto message = cyclingrooms::ReadCCServerMessage(fields);
-            if (!message) {
-                state.SkipWithError("the stream did not decode");
-                return;
-            }
-            benchmark::DoNotOptimize(message);
-            ++decoded;
-        }
-        if (decoded != messages)
-            state.SkipWithError("a message went missing");
-    }
-    state.SetItemsProcessed(state.iterations() * messages);
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.size()));
+    roombench::DecodeStream(state, stream, messages, [](net::FieldReader& fields) {
+        return cyclingrooms::ReadCCServerMessage(fields);
+    });
 }
 BENCHMARK(BM_DecodeCyclingStream);
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kRiders = 8;
+
+void BM_SeaRaceFrame(benchmark::State& state) {
+    engine::Loop::Reset();
+    AppGlobal::userid = "1";
+    AppGlobal::username = "骑行侠";
+    cyclingrooms::Register();
+    engine::testing::ScriptedServer server;
+    engine::GameObject* made = engine::Templates::Instantiate(cyclingrooms::CCClient::kTemplate);
+    auto* client = made->GetComponent<cyclingrooms::CCClient>();
+    client->LocalIP = "127.0.0.1";
+    client->LocalPort = server.port();
+    engine::Loop::Step(kFrame);
+    auto peer = server.Accept();
+    engine::Loop::StepUntil([client] { return client->connected(); }, 600, kFrame);
+    if (!peer || !client->connected()) {
+        state.SkipWithError("the client did not connect");
+        return;
+    }
+    auto& members = cyclingrooms::CCClient::roomplayerList;
+    members.clear();
+    for (std::int32_t userid = 1; userid <= kRiders; ++userid) {
+        cyclingrooms::ClientData::CCRoomPlayer rider;
+        rider.userid = userid;
+        rider.username = "骑行侠" + std::to_string(userid);
+        rider.index = userid - 1;
+        rider.status = 1011;
+        rider.position = {-150.f - static_cast<float>(userid), 0, -3};
+        members.push_back(rider);
+    }
+    cyclingrooms::CCGameGlobal::mode = cyclingrooms::CCMode::Time;
+    cyclingrooms::CCGameGlobal::target = 600;
+    engine::SceneManager::LoadSceneImmediately("CCSeaScene");
+    engine::Loop::StepFor(4.5f, kFrame);
+    if (!cyclingrooms::CCGameGlobal::gameStart) {
+        state.SkipWithError("the race did not start");
+        return;
+    }
+    KelvoGlobal::playerSpeed = 5;
+    int frame = 0;
+    for (auto _ : state) {
+        // Every sixth frame (ten times a second) each rival has ridden on.
+        if (++frame % 6 == 0)
+            for (std::size_t i = 1; i < members.size(); ++i) {
+                members[i].position.z += 0.6f;
+                members[i].distance += 0.0006f;
+            }
+        engine::Loop::Step(kFrame);
+    }
+    engine::Loop::Reset();
+}
+BENCHMARK(BM_SeaRaceFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,19 +13,19 @@
 #include <cstdint>
 #include <thread>
 
+#include "bench/RoomStreamBench.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Loop.h"
 #include "games/rooms/common/RoomRaceDecoder.h"
 #include "games/rooms/rowing/BJSSTClient.h"
 #include "games/rooms/rowing/BJSSTGameControl.h"
-#include "net/ByteSource.h"
-#include "net/FieldReader.h"
 #include "net/MessageBuilder.h"
 #include "tests/support/gameserver/ScriptedServer.h"
 
 namespace {
 
 using net::MessageBuilder;
+using roombench::Append;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -35,10 +35,6 @@ void AppendRaceData(net::Bytes& stream, std::int32_t userid, float metres) {
     body.Rotation({0, 0, 0, 1}).Int(2).Float(metres).Float(0);
     const net::Bytes message = MessageBuilder(1011).Body(body.bytes()).Take();
     stream.insert(stream.end(), message.begin(), message.end());
-}
-
-void Append(net::Bytes& stream, const MessageBuilder& message) {
-    stream.insert(stream.end(), message.bytes().begin(), message.bytes().end());
 }
 
 // One second of a race of six: five boats' data ten times a second, with the rest mixed in.
@@ -74,24 +70,8 @@ net::Bytes MixedStream(int& messages) {
 void BM_DecodeRoomRaceStream(benchmark::State& state) {
     int messages = 0;
     const net::Bytes stream = MixedStream(messages);
-    for (auto _ : state) {
-        net::BufferSource source(stream);
-        int decoded = 0;
-        while (source.remaining() > 0) {
-            net::FieldReader fields(source);
-            auto message = rooms::ReadServerMessage(fields);
-            if (!message) {
-                state.SkipWithError("the stream did not decode");
-                return;
-            }
-            benchmark::DoNotOptimize(message);
-            ++decoded;
-        }
-        if (decoded != messages)
-            state.SkipWithError("a message went missing");
-    }
-    state.SetItemsProcessed(state.iterations() * messages);
-    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(stream.size()));
+    roombench::DecodeStream(state, stream, messages,
+                            [](net::FieldReader& fields) { return rooms::ReadServerMessage(fields); });
 }
 BENCHMARK(BM_DecodeRoomRaceStream);
 

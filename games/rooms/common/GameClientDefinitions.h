@@ -19,8 +19,7 @@ template <class Family>
 void GameClient<Family>::FixedUpdate() {
     const auto* client = Family::Client::Instance.get();
     if (!client || !client->connected()) {
-        // The first check after the connection is back sends the state.
-        mylastani = -1;
+        report.Disconnected();
         return;
     }
     UpdateNetPlayer();
@@ -68,15 +67,10 @@ void GameClient<Family>::ShowWait() {
 
 template <class Family>
 void GameClient<Family>::UpdateMyPlayer() {
-    if (!Player)
-        return;
-    curTime += engine::Time::deltaTime();
-    if (curTime - lastTime < kSendInterval)
-        return;
-    if (!Player->activeSelf())
+    if (!Player || !report.Step(engine::Time::deltaTime()) || !Player->activeSelf())
         return;
     SendGameData();
-    lastTime = curTime;
+    report.Checked();
 }
 
 template <class Family>
@@ -87,15 +81,11 @@ void GameClient<Family>::SendGameData() {
     const engine::Vector3 position = boat->transform().position();
     const engine::Quaternion rotation = boat->transform().rotation();
     const int animation = boat->animationID;
-    const bool unchanged = (position - lastPos).sqrMagnitude() < 1e-10f &&
-                           engine::Quaternion::Dot(rotation, lastRot) > 0.999999f && animation == mylastani;
-    const bool due = boat->distance > 0 && curTime - lastTime2 > kRefreshInterval;
-    if (unchanged && !due)
+    if (!report.ShouldSend(position, rotation, animation, boat->distance))
         return;
     if (auto* client = Family::Client::Instance.get())
         client->SendGameDataMsg(position, rotation, animation, boat->distance, ShownCalories());
-    Remember(position, rotation, animation);
-    lastTime2 = curTime;
+    report.Sent(position, rotation, animation);
 }
 
 template <class Family>
@@ -107,7 +97,7 @@ void GameClient<Family>::SendGameOver(float gametime) {
     const engine::Vector3 position = boat->transform().position();
     const engine::Quaternion rotation = boat->transform().rotation();
     client->SendGameOverMsg(gametime, position, rotation, 0, boat->distance, ShownCalories());
-    Remember(position, rotation, 0);
+    report.Remember(position, rotation, 0);
 }
 
 template <class Family>
@@ -119,7 +109,7 @@ void GameClient<Family>::SendGameOver2() {
     const engine::Vector3 position = boat->transform().position();
     const engine::Quaternion rotation = boat->transform().rotation();
     client->SendGameOverMsg2(position, rotation, 0, boat->distance, ShownCalories());
-    Remember(position, rotation, 0);
+    report.Remember(position, rotation, 0);
 }
 
 template <class Family>
@@ -132,14 +122,6 @@ typename Family::PlayerControl* GameClient<Family>::Boat() {
 template <class Family>
 float GameClient<Family>::ShownCalories() {
     return static_cast<float>(KelvoGlobal::calorie);
-}
-
-template <class Family>
-void GameClient<Family>::Remember(const engine::Vector3& position, const engine::Quaternion& rotation,
-                                  int animation) {
-    lastPos = position;
-    lastRot = rotation;
-    mylastani = animation;
 }
 
 }  // namespace rooms

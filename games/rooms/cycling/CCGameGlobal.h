@@ -50,6 +50,11 @@ public:
 
     static void ResetToDefaults();
 
+    // "hh:mm:ss" of a race clock; each part keeps its sign, so -1.5 s reads "00:00:-01".
+    [[nodiscard]] static std::string GetGameTime(float seconds);
+    // Whole minutes + "分" + whole seconds + "秒", without leading zeros.
+    [[nodiscard]] static std::string GetGameTimeChn(float seconds);
+
     CCGameGlobal() = delete;
 };
 

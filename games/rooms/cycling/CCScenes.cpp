@@ -17,7 +17,8 @@
 #include "games/rooms/cycling/CCHallButtons.h"
 #include "games/rooms/cycling/CCHallControl.h"
 #include "games/rooms/cycling/CCInitControl.h"
-#include "games/rooms/cycling/CCLoadingPlaceholder.h"
+#include "games/rooms/cycling/CCLoadingScene.h"
+#include "games/rooms/cycling/CCRaceScenes.h"
 #include "games/rooms/cycling/CCRoomButtons.h"
 #include "games/rooms/cycling/CCRoomControl.h"
 #include "games/rooms/cycling/CCTipsControl.h"
@@ -277,12 +278,8 @@ void CCScenes::BuildHall() {
 void CCScenes::BuildLoading() {
     GameObject& root = GameObject::Create("UI Root");
     root.AddComponent<engine::UIRoot>();
-    auto& loading = root.AddComponent<CCLoadingPlaceholder>();
+    root.AddComponent<CCLoadingScene>();
     Parts::Label(root.transform(), "Title", "比赛加载中", Vector3(0, 200, 0), 900, Parts::kTitleFont);
-    Parts::Label(root.transform(), "Hint", "骑行比赛尚未开放", Vector3(0, 60, 0), 1000);
-    Parts::Button(root.transform(), "Back", "返回房间大厅", Vector3(0, -150, 0), 500)
-        .AddComponent<BackButton>()
-        .events.Add(loading, "BackToHall");
 }
 
 void CCScenes::BuildSmallRace() {
@@ -329,6 +326,7 @@ void Register() {
     engine::SceneManager::Register(CCScenes::kHall, &CCScenes::BuildHall);
     engine::SceneManager::Register(CCScenes::kLoading, &CCScenes::BuildLoading);
     engine::SceneManager::Register(CCScenes::kSmallRace, &CCScenes::BuildSmallRace);
+    CCRaceScenes::Register();
 }
 
 }  // namespace cyclingrooms

@@ -1,8 +1,8 @@
 #pragma once
 // The cycling room races' scenes and templates: the hall "CCHallScene" (the hall, the create form
 // and the room view, the message box and the loading indicator), the client template "CCClient",
-// "CCLoadingScene", which until the race is built leads back to the hall, and "TMGameScene", the
-// small race frame's own race.
+// "CCLoadingScene", which loads the room's race scene, and "TMGameScene", the small race frame's
+// own race.
 
 namespace cyclingrooms {
 

@@ -17,6 +17,7 @@
 #include "engine/core/Prefs.h"
 #include "engine/host/HostBridge.h"
 #include "engine/web/WebTransport.h"
+#include "games/rooms/cycling/CCGameControl.h"
 #include "standins/plugin/SimulatedPlugin.h"
 #include "tests/games/rooms/cycling/CCHallFixture.h"
 #include "tests/support/http/TestHttpServer.h"
@@ -107,10 +108,11 @@ TEST_F(CCRoadTest, FromTheApplicationsHallToTheRaceInAnOwnRoomAndInASimulatedHos
     ASSERT_TRUE(Click("RoomPanel/Start"));
     ASSERT_TRUE(StepUntil([] { return engine::SceneManager::activeSceneName() == CCScenes::kLoading; }));
 
-    // Back to the hall (leaving the race's room), and into the simulated host's room on page 2.
-    ASSERT_TRUE(Click("Back"));
-    Step();
-    ASSERT_EQ(engine::SceneManager::activeSceneName(), CCScenes::kHall);
+    // The race scene loads; Escape leaves the race's room and goes back to the hall. Then into the
+    // simulated host's room on page 2.
+    ASSERT_TRUE(StepUntil([] { return CCGameControl::Instance.get() != nullptr; }));
+    Press(KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([] { return engine::SceneManager::activeSceneName() == CCScenes::kHall; }));
     RefreshRooms();
     for (int i = 0; i < 10 && CCClient::roomList.size() != 6u; ++i) RefreshRooms();
     ASSERT_EQ(CCClient::roomList.size(), 6u);  // the own room closed with its person gone

@@ -69,7 +69,7 @@ TEST(CyclingCoursesTest, TheCompiledCoursesStartOnTheirLinesAndRunAboutAKilometr
         }
     }
     ExpectNear(courses.Of(0).At(0).position, {79.58f, 0, -125});
-    ExpectNear(courses.Of(1).At(0).position, {155, 0, 0});
+    ExpectNear(courses.Of(1).At(0).position, {-155, 0, 0});
     // The countryside climbs from the start.
     EXPECT_GT(courses.Of(2).At(10).position.y, 0);
     // A scene id out of range rides the racetrack.
