@@ -1,7 +1,6 @@
 #pragma once
 // The templates the application scene is wired with, by name, and the registration of those built
-// here. The tab views of other families register themselves under these names; the composition
-// root fills what nobody registered with placeholders.
+// here. The tab views of other families register themselves under these names.
 
 class AppTemplates {
 public:

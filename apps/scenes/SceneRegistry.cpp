@@ -4,11 +4,8 @@
 
 #include "app/state/AppSettings.h"
 #include "app/views/AppScene.h"
-#include "app/views/AppTemplates.h"
 #include "app/views/DeviceTestScenes.h"
 #include "app/views/HttpTestLoader.h"
-#include "apps/scenes/ModeScenes.h"
-#include "apps/scenes/Placeholders.h"
 #include "community/circle/CircleScenes.h"
 #include "community/records/RecordsScenes.h"
 #include "community/shop/ShopScenes.h"
@@ -41,13 +38,6 @@ static_assert(std::string_view(circle::CircleTemplates::groupMessageView) ==
               "the team chat's template name");
 static_assert(std::string_view(circle::CircleTemplates::newGroupView) == teams::TeamsTemplates::newGroupView,
               "the team creation's template name");
-
-void RegisterPlaceholders() {
-    for (const char* view : {AppTemplates::rankView, AppTemplates::personalView})
-        PlaceholderView::RegisterIfMissing(view);
-    PlaceholderView::RegisterIfMissing(AppTemplates::classView, FunctionButton::Function::Class);
-    ModeScenes::Register();
-}
 
 // Both rowing room families' races; the lobby and its loading scene of the one the settings choose,
 // whose race the races' loader then opens.
@@ -90,5 +80,4 @@ void RegisterApplicationScenes() {
     bumperboats::Register();
     partner::Register();
     cyclingrooms::Register();
-    RegisterPlaceholders();
 }

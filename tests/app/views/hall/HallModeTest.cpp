@@ -1,5 +1,5 @@
-// The hall's mode buttons, the start of every mode by the scene tables, the placeholder scenes
-// and the way back, the tabs, and the whole road from a stored login to a mode.
+// The hall's mode buttons, the start of every mode by the scene tables and the way back, the tabs,
+// and the whole road from a stored login to a mode.
 
 #include <string>
 #include <vector>
@@ -8,16 +8,11 @@
 #include "app/kit/AppControl.h"
 #include "app/state/AppPrefs.h"
 #include "app/views/AppScene.h"
-#include "apps/scenes/ModeScenes.h"
-#include "apps/scenes/SceneRegistry.h"
 #include "device/KelvoGlobal.h"
-#include "engine/core/Input.h"
 #include "engine/core/Loop.h"
 #include "engine/core/Prefs.h"
 #include "engine/core/SceneManager.h"
 #include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/UIEventSystem.h"
-#include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "tests/app/views/hall/HallTest.h"
 #include "tests/support/http/WebSteps.h"
@@ -32,29 +27,9 @@ std::string PictureOf(const GameModeButton& button) {
     return button.tweenTarget->GetComponent<engine::UISprite>()->spriteName();
 }
 
-// The mode scene on screen is a placeholder (not a mode's own scene).
-bool PlaceholderShown() {
-    engine::GameObject* root = engine::GameObject::Find("UI Root");
-    return root && root->GetComponent<ModeScenePlaceholder>();
-}
-
-// Clicks the "返回" button of the placeholder scene on screen, runs the switch and the first frame
-// of the application scene (whose controller shows the hall).
-bool LeavePlaceholder() {
-    engine::GameObject* root = engine::GameObject::Find("UI Root");
-    engine::Transform* back = root ? root->transform().Find("BackButton") : nullptr;
-    if (!back || !engine::UIEventSystem::Click(back->gameObject()))
-        return false;
-    engine::Loop::Step(1.f / 60.f);
-    engine::Loop::Step(1.f / 60.f);
-    return engine::SceneManager::activeSceneName() == "AppScene";
-}
-
-// Back from a mode scene: a placeholder by its button; a mode's own scene (whose screens its own
-// tests use) by loading the application scene, as every mode comes back.
+// Back from a mode's scene (whose screens its own tests use) by loading the application scene, as
+// every mode comes back.
 bool LeaveModeScene() {
-    if (PlaceholderShown())
-        return LeavePlaceholder();
     engine::SceneManager::LoadScene("AppScene");
     engine::Loop::Step(1.f / 60.f);
     engine::Loop::Step(1.f / 60.f);
@@ -139,52 +114,10 @@ TEST_F(HallTest, EveryModeOfEveryKindLoadsItsSceneAndComesBack) {
         EXPECT_EQ(engine::SceneManager::activeSceneName(), c.scene) << what;
         EXPECT_TRUE(plugin->link().autoScan()) << what;
         EXPECT_EQ(AppGlobal::deviceType, c.kind) << what;
-        if (PlaceholderShown()) {
-            engine::Transform* title = engine::GameObject::Find("UI Root")->transform().Find("Title");
-            ASSERT_NE(title, nullptr) << what;
-            EXPECT_EQ(title->gameObject().GetComponent<engine::UILabel>()->text(), c.scene) << what;
-        }
         ASSERT_TRUE(LeaveModeScene()) << what;
         ASSERT_NE(HallControl::Instance.get(), nullptr) << what;
         EXPECT_EQ(AppGlobal::deviceType, c.kind) << what;
     }
-}
-
-TEST_F(HallTest, EscapeInAPlaceholderSceneReturnsToTheApplication) {
-    StartHall();
-    // Every mode may have its own scene by now: one of them is given back its stand-in.
-    engine::SceneManager::Replace("BoatGameDuoRenRoomScene", [] {
-        engine::GameObject::Create("UI Root").AddComponent<ModeScenePlaceholder>();
-    });
-    AppGlobal::deviceType = Kind::Rowing;
-    hall().StartGame(Mode::Multi);
-    Step();
-    ASSERT_EQ(engine::SceneManager::activeSceneName(), "BoatGameDuoRenRoomScene");
-    engine::Input::SetKey(engine::KeyCode::Escape, true);
-    Step();
-    engine::Input::SetKey(engine::KeyCode::Escape, false);
-    Step();
-    EXPECT_EQ(engine::SceneManager::activeSceneName(), "AppScene");
-}
-
-TEST_F(HallTest, PlaceholdersStandOnlyForScenesNotBuiltYet) {
-    EXPECT_EQ(ModeScenes::TableScenes().size(), 12u);
-    std::string unbuilt;
-    for (const std::string& name : ModeScenes::TableScenes()) {
-        ASSERT_TRUE(engine::SceneManager::LoadSceneImmediately(name));
-        if (PlaceholderShown()) {
-            unbuilt = name;
-            break;
-        }
-    }
-    if (unbuilt.empty())
-        return;  // every mode has a scene of its own: no stand-in is left to replace
-    engine::Loop::Reset();
-    engine::SceneManager::Register(unbuilt, [] { engine::GameObject::Create("RealScene"); });
-    RegisterApplicationScenes();
-    EXPECT_EQ(log().Count(engine::LogLevel::Error), 0);
-    ASSERT_TRUE(engine::SceneManager::LoadSceneImmediately(unbuilt));
-    EXPECT_NE(engine::GameObject::Find("RealScene"), nullptr);
 }
 
 TEST_F(HallTest, TheTabsShowTheirMainViewsInPlaceOfTheHall) {
