@@ -11,13 +11,13 @@
 #include "app/views/FunctionTabs.h"
 #include "app/views/HallControl.h"
 #include "app/views/PetControl.h"
+#include "app/views/ViewParts.h"
 #include "engine/anim/Animation.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIInput.h"
-#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 
 namespace {
@@ -119,13 +119,9 @@ void BuildSearchView(HallControl& hall, Transform& content) {
 }
 
 void BuildDeviceList(HallControl& hall, Transform& content) {
-    GameObject& list = ViewBuilder::Node("BluetoothList", content, Vector3(0, 150, 0));
-    auto& panel = list.AddComponent<engine::UIPanel>();
-    panel.SetClipping(engine::UIPanel::Clipping::SoftClip);
-    panel.SetBaseClipRegion(engine::Vector2(0, 0), engine::Vector2(kListWidth, kListHeight));
-    panel.SetDepth(1);
-    auto& scroll = list.AddComponent<engine::UIScrollView>();
-    scroll.SetMovement(engine::UIScrollView::Movement::Vertical);
+    auto& scroll =
+        ViewParts::ScrollArea(content, "BluetoothList", Vector3(0, 150, 0), kListWidth, kListHeight);
+    GameObject& list = scroll.gameObject();
     hall.bluetoothView = &list;
 
     GameObject& drag = ViewBuilder::Node("DragArea", content, Vector3(0, 150, 0));

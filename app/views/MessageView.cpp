@@ -6,14 +6,11 @@
 #include "app/views/ViewParts.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/UIDragScrollView.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIScrollView.h"
 
 namespace {
 
 using engine::GameObject;
 using engine::Transform;
-using engine::Vector2;
 using engine::Vector3;
 
 constexpr int kListWidth = 1000;
@@ -26,13 +23,9 @@ GameObject& BuildList(Transform* parent) {
     Transform& content = ViewParts::Frame(view, "personal_bg");
     ViewParts::TitleBar(view, content, "消息通知");
 
-    GameObject& list = ViewBuilder::Node("MessageList", content, Vector3(0, -60, 0));
-    auto& panel = list.AddComponent<engine::UIPanel>();
-    panel.SetClipping(engine::UIPanel::Clipping::SoftClip);
-    panel.SetBaseClipRegion(Vector2(0, 0), Vector2(kListWidth, kListHeight));
-    panel.SetDepth(1);
-    list.AddComponent<engine::UIScrollView>().SetMovement(engine::UIScrollView::Movement::Vertical);
-    view.msgParent = &list;
+    view.msgParent =
+        &ViewParts::ScrollArea(content, "MessageList", Vector3(0, -60, 0), kListWidth, kListHeight)
+             .gameObject();
 
     GameObject& empty = ViewBuilder::Node("EmptySprite", content, Vector3(0, 200, 0));
     ViewBuilder::Sprite(empty, "message_empty", 300, 300, 2);

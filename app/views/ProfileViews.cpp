@@ -23,20 +23,12 @@ using UpdateType = UserinfoControl::UpdateType;
 constexpr int kGenderGroup = 31;
 constexpr int kHeadRowHeight = 180;
 
-engine::UITexture& Head(Transform& parent, const std::string& name, const Vector3& position, int side) {
-    GameObject& head = ViewBuilder::Node(name, parent, position);
-    auto& texture = head.AddComponent<engine::UITexture>();
-    texture.SetDimensions(side, side);
-    texture.SetDepth(4);
-    return texture;
-}
-
 // --- Profile list --------------------------------------------------------------------------
 
 void BuildRows(UserinfoControl& view, Transform& content) {
     GameObject& headRow = ViewParts::EntryRow(content, "HeadRow", 690, "头像", nullptr, kHeadRowHeight);
     headRow.AddComponent<UpdateUserinfoButton>().updateType = UpdateType::Head;
-    view.headTexture = &Head(headRow.transform(), "HeadTexture", Vector3(340, 0, 0), 150);
+    view.headTexture = &ViewParts::Head(headRow.transform(), Vector3(340, 0, 0), 150);
 
     struct Row {
         const char* name;
@@ -86,7 +78,7 @@ GameObject& Row(UpdateUserinfoControl& view, Transform& content, const char* nam
 
 void BuildHeadRow(UpdateUserinfoControl& view, Transform& content) {
     GameObject& row = Row(view, content, "HeadRow", UpdateType::Head);
-    view.headTexture = &Head(row.transform(), "HeadTexture", Vector3(0, 40, 0), 300);
+    view.headTexture = &ViewParts::Head(row.transform(), Vector3(0, 40, 0), 300);
     ViewParts::Button(row.transform(), "PhotoButton", Vector3(0, -200, 0), "选择照片")
         .AddComponent<GetLocalPhotoButton>();
 }

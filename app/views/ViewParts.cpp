@@ -1,6 +1,7 @@
 #include "app/views/ViewParts.h"
 
 #include "app/kit/GenericButtons.h"
+#include "engine/ui/UIPanel.h"
 
 namespace {
 
@@ -88,4 +89,34 @@ engine::Transform& ViewParts::Frame(BaseView& view, const std::string& backgroun
     GameObject& content = ViewBuilder::Node("Content", view.transform());
     view.keepAspectXs.emplace_back(&content.transform());
     return content.transform();
+}
+
+engine::UITexture& ViewParts::Head(engine::Transform& parent, const Vector3& position, int side) {
+    GameObject& head = ViewBuilder::Node("HeadTexture", parent, position);
+    auto& texture = head.AddComponent<engine::UITexture>();
+    texture.SetDimensions(side, side);
+    texture.SetDepth(4);
+    return texture;
+}
+
+engine::UIScrollView& ViewParts::ScrollArea(engine::Transform& parent, const std::string& name,
+                                            const Vector3& position, int width, int height) {
+    GameObject& area = ViewBuilder::Node(name, parent, position);
+    auto& panel = area.AddComponent<engine::UIPanel>();
+    panel.SetClipping(engine::UIPanel::Clipping::SoftClip);
+    panel.SetBaseClipRegion(Vector2(0, 0), Vector2(static_cast<float>(width), static_cast<float>(height)));
+    panel.SetDepth(1);
+    auto& scroll = area.AddComponent<engine::UIScrollView>();
+    scroll.SetMovement(engine::UIScrollView::Movement::Vertical);
+    return scroll;
+}
+
+ViewParts::SendBar ViewParts::InputBar(engine::Transform& parent, const std::string& name,
+                                       const Vector3& position, const std::string& inputName,
+                                       const std::string& buttonName) {
+    GameObject& bar = ViewBuilder::Node(name, parent, position);
+    ViewBuilder::Sprite(bar, "item_bg", kRowWidth, 140, 1);
+    engine::UIInput& input = Input(bar.transform(), inputName, Vector3(-110, 0, 0), "说点什么吧", 740);
+    GameObject& button = Button(bar.transform(), buttonName, Vector3(380, 0, 0), "发送", 200);
+    return {input, button};
 }

@@ -8,8 +8,6 @@
 #include "community/circle/ClassControl.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/UIDragScrollView.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIScrollView.h"
 
 namespace circle {
 namespace {
@@ -22,14 +20,9 @@ using engine::Vector3;
 constexpr int kAreaWidth = 1040;
 constexpr int kAreaHeight = 1640;
 
-GameObject& ScrollArea(Transform& content) {
-    GameObject& area = ViewBuilder::Node("ScrollView", content, Vector3(0, -60, 0));
-    auto& panel = area.AddComponent<engine::UIPanel>();
-    panel.SetClipping(engine::UIPanel::Clipping::SoftClip);
-    panel.SetBaseClipRegion(Vector2(0, 0), Vector2(kAreaWidth, kAreaHeight));
-    panel.SetDepth(1);
-    area.AddComponent<engine::UIScrollView>().SetMovement(engine::UIScrollView::Movement::Vertical);
-    return area;
+Transform& ScrollArea(Transform& content) {
+    return ViewParts::ScrollArea(content, "ScrollView", Vector3(0, -60, 0), kAreaWidth, kAreaHeight)
+        .transform();
 }
 
 GameObject& BuildArticleView(Transform* parent) {
@@ -39,8 +32,8 @@ GameObject& BuildArticleView(Transform* parent) {
     view.titleLabel = &ViewParts::TitleBar(view, content, "");
     view.titleLabel->SetMarkupEnabled(false);
 
-    GameObject& picture = ViewBuilder::Node("ArticleTexture", ScrollArea(content).transform(),
-                                            Vector3(0, kAreaHeight / 2.f, 0));
+    GameObject& picture =
+        ViewBuilder::Node("ArticleTexture", ScrollArea(content), Vector3(0, kAreaHeight / 2.f, 0));
     auto& texture = picture.AddComponent<engine::UITexture>();
     // Hangs from its top, so that a taller picture grows downward into the scroll area.
     texture.SetPivot(Vector2(0.5f, 1.f));
@@ -57,8 +50,7 @@ GameObject& BuildArticleList(Transform* parent) {
     auto& view = root.AddComponent<ClassControl>();
     Transform& content = ViewParts::Frame(view, "personal_bg");
     ViewParts::TitleBar(view, content, "课堂");
-    GameObject& area = ScrollArea(content);
-    view.articleParent = &ViewBuilder::Node("ArticleList", area.transform(), Vector3(0, 600, 0));
+    view.articleParent = &ViewBuilder::Node("ArticleList", ScrollArea(content), Vector3(0, 600, 0));
     view.articleItem = CircleTemplates::articleItem;
     view.articleView = CircleTemplates::classArticleView;
     return root;

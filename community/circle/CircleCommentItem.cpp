@@ -12,12 +12,7 @@ void CircleCommentItem::SetItem(std::size_t rowIndex) {
     index = rowIndex;
     const CommunityViews::CommentInfo& comment = view->commentlist[index];
     PostBody::ShowHead(*this, headTexture.get(), comment.headurl);
-    if (nameLabel)
-        nameLabel->SetText(comment.name);
-    if (timeLabel)
-        timeLabel->SetText(comment.addtime.substr(0, PostBody::kRowTimeLength));
-    if (contentLabel)
-        contentLabel->SetText(comment.content);
+    ShowTexts(comment);
 }
 
 }  // namespace circle

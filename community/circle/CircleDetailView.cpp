@@ -10,7 +10,6 @@
 #include "community/circle/CircleParts.h"
 #include "community/circle/CircleScenes.h"
 #include "engine/core/Templates.h"
-#include "engine/ui/UIPanel.h"
 #include "engine/ui/UITable.h"
 
 namespace circle {
@@ -25,12 +24,10 @@ constexpr int kListWidth = 1040;
 constexpr int kListHeight = 1640;
 
 void BuildCommentInput(CircleDetailControl& view, Transform& table) {
-    GameObject& bar = ViewBuilder::Node("CommentInput", table);
-    ViewBuilder::Sprite(bar, "item_bg", CircleParts::kRowWidth, 140, 1);
-    view.contentInput =
-        &ViewParts::Input(bar.transform(), "ContentInput", Vector3(-110, 0, 0), "说点什么吧", 740);
-    ViewParts::Button(bar.transform(), "ReleaseCommentButton", Vector3(380, 0, 0), "发送", 200)
-        .AddComponent<ReleaseCommentButton>();
+    ViewParts::SendBar bar =
+        ViewParts::InputBar(table, "CommentInput", Vector3::zero(), "ContentInput", "ReleaseCommentButton");
+    view.contentInput = &bar.input;
+    bar.button.AddComponent<ReleaseCommentButton>();
 }
 
 GameObject& BuildView(Transform* parent) {
@@ -39,13 +36,8 @@ GameObject& BuildView(Transform* parent) {
     Transform& content = ViewParts::Frame(view, "personal_bg");
     ViewParts::TitleBar(view, content, "详情");
 
-    GameObject& area = ViewBuilder::Node("ScrollView", content, Vector3(0, -60, 0));
-    auto& panel = area.AddComponent<engine::UIPanel>();
-    panel.SetClipping(engine::UIPanel::Clipping::SoftClip);
-    panel.SetBaseClipRegion(Vector2(0, 0), Vector2(kListWidth, kListHeight));
-    panel.SetDepth(1);
-    auto& scroll = area.AddComponent<engine::UIScrollView>();
-    scroll.SetMovement(engine::UIScrollView::Movement::Vertical);
+    auto& scroll = ViewParts::ScrollArea(content, "ScrollView", Vector3(0, -60, 0), kListWidth, kListHeight);
+    GameObject& area = scroll.gameObject();
     view.scrollview = &scroll;
     auto& more = area.AddComponent<ScrollViewControl>();
     more.scrollView = &scroll;

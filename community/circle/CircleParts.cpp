@@ -29,17 +29,9 @@ engine::UIWidget& Frame(GameObject& object, int width, int height) {
 
 }  // namespace
 
-engine::UITexture& CircleParts::Head(Transform& parent, const Vector3& position, int side) {
-    GameObject& head = ViewBuilder::Node("HeadTexture", parent, position);
-    auto& texture = head.AddComponent<engine::UITexture>();
-    texture.SetDimensions(side, side);
-    texture.SetDepth(4);
-    return texture;
-}
-
 GameObject& CircleParts::PostBlock(Transform& parent, PostBody& body, engine::Component& clickTarget,
                                    const std::string& showTexture) {
-    body.headTexture = &Head(parent, Vector3(-420, 0, 0), 110);
+    body.headTexture = &ViewParts::Head(parent, Vector3(-420, 0, 0), 110);
     body.nameLabel =
         &ViewParts::EdgeLabel(parent, "NameLabel", Vector3(-345, 25, 0), "", 560, FontSizes::kBody);
     body.timeLabel =

@@ -1,7 +1,7 @@
 #pragma once
 // Pieces the family's templates share: the post body of the post row and the detail (head, name,
-// time, text, picture, emoticon strip and comment bar hanging from the text by anchors), a head
-// picture, and the full-screen picture viewer.
+// time, text, picture, emoticon strip and comment bar hanging from the text by anchors) and the
+// full-screen picture viewer.
 
 #include <string>
 
@@ -21,8 +21,6 @@ public:
     // `clickTarget`. The comment bar is returned for the row's like and comment controls.
     static engine::GameObject& PostBlock(engine::Transform& parent, PostBody& body,
                                          engine::Component& clickTarget, const std::string& showTexture);
-    // A square head picture.
-    static engine::UITexture& Head(engine::Transform& parent, const engine::Vector3& position, int side);
     // The viewer under the view's root (one unit one pixel), above everything, hidden.
     static engine::UITexture& Viewer(BaseView& view);
     // A background sprite whose top follows `top`'s top and whose bottom follows `bottom`'s bottom,

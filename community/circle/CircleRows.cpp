@@ -3,6 +3,7 @@
 // article tile.
 
 #include "app/kit/ViewBuilder.h"
+#include "app/views/CommentRow.h"
 #include "app/views/ViewParts.h"
 #include "community/circle/ArticleButton.h"
 #include "community/circle/CircleCommentItem.h"
@@ -64,20 +65,7 @@ GameObject& BuildEmoticon(Transform* parent) {
 
 GameObject& BuildCommentRow(Transform* parent) {
     GameObject& row = GameObject::Create(CircleTemplates::commentItem, parent);
-    ViewBuilder::Sprite(row, "item_bg", CircleParts::kRowWidth, 200, 1);
-    ViewBuilder::TouchArea(row);
-    row.AddComponent<engine::UIDragScrollView>();
-    auto& item = row.AddComponent<CircleCommentItem>();
-    item.headTexture = &CircleParts::Head(row.transform(), Vector3(-420, 40, 0), 90);
-    item.nameLabel =
-        &ViewParts::EdgeLabel(row.transform(), "NameLabel", Vector3(-350, 60, 0), "", 500, FontSizes::kSmall);
-    item.timeLabel = &ViewParts::EdgeLabel(row.transform(), "TimeLabel", Vector3(470, 60, 0), "", 330,
-                                           FontSizes::kSmall, true);
-    item.contentLabel = &ViewParts::EdgeLabel(row.transform(), "ContentLabel", Vector3(-350, -30, 0), "", 820,
-                                              FontSizes::kBody);
-    item.contentLabel->SetDimensions(820, 110);
-    for (engine::UILabel* label : {item.nameLabel.get(), item.contentLabel.get()})
-        label->SetMarkupEnabled(false);
+    CommentRow::Build<CircleCommentItem>(row);
     return row;
 }
 

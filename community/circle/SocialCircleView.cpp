@@ -15,7 +15,6 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIGrid.h"
-#include "engine/ui/UIPanel.h"
 #include "engine/ui/UITable.h"
 #include "engine/ui/UIToggle.h"
 
@@ -124,17 +123,12 @@ GameObject& BuildView(Transform* parent) {
     BuildTabs(view, content);
     BuildPostTools(view, content);
 
-    GameObject& area = ViewBuilder::Node("ScrollView", content, Vector3(0, -60, 0));
-    auto& panel = area.AddComponent<engine::UIPanel>();
-    panel.SetClipping(engine::UIPanel::Clipping::SoftClip);
-    panel.SetBaseClipRegion(Vector2(0, 0), Vector2(kListWidth, kListHeight));
-    panel.SetDepth(1);
-    auto& scroll = area.AddComponent<engine::UIScrollView>();
-    scroll.SetMovement(engine::UIScrollView::Movement::Vertical);
+    auto& scroll = ViewParts::ScrollArea(content, "ScrollView", Vector3(0, -60, 0), kListWidth, kListHeight);
     view.scrollview = &scroll;
-    BuildPostList(view, area.transform());
-    BuildArticleGrid(view, area.transform());
-    BuildTeamPanel(view, area.transform());
+    Transform& area = scroll.transform();
+    BuildPostList(view, area);
+    BuildArticleGrid(view, area);
+    BuildTeamPanel(view, area);
 
     view.circleView = CircleTemplates::circleDetailView;
     view.showTexture = &CircleParts::Viewer(view);

@@ -23,14 +23,6 @@ constexpr int kListWidth = 1000;
 constexpr int kListHeight = 1100;
 constexpr int kRowHeight = 180;
 
-engine::UITexture& Head(Transform& parent, const Vector3& position, int side) {
-    GameObject& head = ViewBuilder::Node("HeadTexture", parent, position);
-    auto& texture = head.AddComponent<engine::UITexture>();
-    texture.SetDimensions(side, side);
-    texture.SetDepth(4);
-    return texture;
-}
-
 void BuildMachineChoice(RankControl& view, Transform& content) {
     GameObject& show = ViewBuilder::Node("RankShowDeviceButton", content, Vector3(330, 880, 0));
     ViewBuilder::Sprite(show, "button_device", 340, 100, 3);
@@ -94,7 +86,7 @@ void BuildOwnLine(RankControl& view, Transform& content) {
     ViewBuilder::Sprite(line, "panel_bg", kListWidth, 150, 2);
     view.myrankLabel =
         &ViewParts::Text(line.transform(), "MyRankLabel", Vector3(-420, 0, 0), "", 140, FontSizes::kTitle);
-    view.myheadTexture = &Head(line.transform(), Vector3(-290, 0, 0), 110);
+    view.myheadTexture = &ViewParts::Head(line.transform(), Vector3(-290, 0, 0), 110);
     view.mynameLabel = &ViewParts::EdgeLabel(line.transform(), "MyNameLabel", Vector3(-210, 0, 0), "", 330,
                                              FontSizes::kBody);
     view.mynameLabel->SetMarkupEnabled(false);
@@ -139,7 +131,7 @@ GameObject& BuildRow(Transform* parent) {
     // The medal carries its place, as its artwork would.
     ViewParts::Text(medal.transform(), "Place", Vector3::zero(), "", 90, FontSizes::kTitle);
     ViewParts::Text(row.transform(), "RankLabel", Vector3(-420, 0, 0), "", 120, FontSizes::kTitle);
-    Head(row.transform(), Vector3(-290, 0, 0), 120);
+    ViewParts::Head(row.transform(), Vector3(-290, 0, 0), 120);
     ViewParts::EdgeLabel(row.transform(), "NameLabel", Vector3(-210, 0, 0), "", 330, FontSizes::kBody)
         .SetMarkupEnabled(false);
     GameObject& gender = ViewBuilder::Node("GenderSprite", row.transform(), Vector3(150, 0, 0));

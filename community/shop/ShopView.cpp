@@ -61,13 +61,12 @@ void BuildCarousel(ShopControl& view, Transform& content) {
 }
 
 void BuildGoodsArea(ShopControl& view, Transform& content) {
-    GameObject& area = ViewBuilder::Node("ScrollView", content, Vector3(0, -380, 0));
-    ClipArea(area, kGoodsWidth, kGoodsHeight, 1);
-    area.AddComponent<engine::UIScrollView>().SetMovement(engine::UIScrollView::Movement::Vertical);
+    Transform& area =
+        ViewParts::ScrollArea(content, "ScrollView", Vector3(0, -380, 0), kGoodsWidth, kGoodsHeight)
+            .transform();
     // Tile 0 at startPosition lies at the area's top.
-    GameObject& list =
-        ViewBuilder::Node("GoodsList", area.transform(),
-                          Vector3(0, kGoodsHeight / 2.f - kTileHeight / 2.f - view.startPosition.y, 0));
+    GameObject& list = ViewBuilder::Node(
+        "GoodsList", area, Vector3(0, kGoodsHeight / 2.f - kTileHeight / 2.f - view.startPosition.y, 0));
     view.goodsParent = &list;
     view.goodsItem = ShopTemplates::goodsItem;
 }

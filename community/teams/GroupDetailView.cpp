@@ -7,7 +7,6 @@
 #include "app/views/ViewParts.h"
 #include "community/teams/GroupDetailControl.h"
 #include "community/teams/GroupUserItem.h"
-#include "community/teams/TeamParts.h"
 #include "community/teams/TeamsScenes.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/UIDragScrollView.h"
@@ -46,7 +45,8 @@ GameObject& BuildView(Transform* parent) {
     ViewParts::TitleBar(view, content, "战队详情");
     BuildNameBar(view, content);
 
-    engine::UIScrollView& scroll = TeamParts::ScrollArea(content, Vector3(0, 20, 0), kListWidth, kListHeight);
+    engine::UIScrollView& scroll =
+        ViewParts::ScrollArea(content, "ScrollView", Vector3(0, 20, 0), kListWidth, kListHeight);
     GameObject& grid = ViewBuilder::Node(
         "UserGrid", scroll.transform(), Vector3(-2.f * kTileWidth, kListHeight / 2.f - kTileHeight / 2.f, 0));
     auto& layout = grid.AddComponent<engine::UIGrid>();
@@ -65,7 +65,7 @@ GameObject& BuildUserTile(Transform* parent) {
     ViewBuilder::TouchArea(tile);
     tile.AddComponent<engine::UIDragScrollView>();
     auto& item = tile.AddComponent<GroupUserItem>();
-    item.headTexture = &TeamParts::Head(tile.transform(), Vector3(0, 30, 0), 140);
+    item.headTexture = &ViewParts::Head(tile.transform(), Vector3(0, 30, 0), 140);
     item.nameLabel = &ViewParts::Text(tile.transform(), "NameLabel", Vector3(0, -85, 0), "", kTileWidth - 10,
                                       FontSizes::kSmall);
     item.nameLabel->SetMarkupEnabled(false);

@@ -12,12 +12,7 @@ void GroupMessageItem::SetItem(std::size_t rowIndex) {
     index = rowIndex;
     const CommunityViews::CommentInfo& message = view->messagelist[index];
     TeamParts::ShowHead(*this, headTexture.get(), message.headurl);
-    if (nameLabel)
-        nameLabel->SetText(message.name);
-    if (timeLabel)
-        timeLabel->SetText(message.addtime.substr(0, kTimeLength));
-    if (contentLabel)
-        contentLabel->SetText(message.content);
+    ShowTexts(message);
 }
 
 }  // namespace teams

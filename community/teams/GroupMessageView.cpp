@@ -2,17 +2,15 @@
 // one clipped scrolling area holding the message table, which loads the next page when it is
 // dragged past its end, and the input with its send button at the bottom; and the message row.
 
-#include "app/kit/FontSizes.h"
 #include "app/kit/GenericButtons.h"
 #include "app/kit/ScrollViewControl.h"
 #include "app/kit/ViewBuilder.h"
+#include "app/views/CommentRow.h"
 #include "app/views/ViewParts.h"
 #include "community/teams/GroupMessageControl.h"
 #include "community/teams/GroupMessageItem.h"
-#include "community/teams/TeamParts.h"
 #include "community/teams/TeamsScenes.h"
 #include "engine/core/Templates.h"
-#include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UITable.h"
 
 namespace teams {
@@ -25,7 +23,6 @@ using engine::Vector3;
 
 constexpr int kListWidth = 1040;
 constexpr int kListHeight = 1480;
-constexpr int kRowWidth = 1000;
 
 void BuildDetailButton(Transform& titleBar) {
     ViewParts::Button(titleBar, "DetailButton", Vector3(430, 0, 0), "详情", 180)
@@ -34,12 +31,10 @@ void BuildDetailButton(Transform& titleBar) {
 }
 
 void BuildInputBar(GroupMessageControl& view, Transform& content) {
-    GameObject& bar = ViewBuilder::Node("InputBar", content, Vector3(0, -860, 0));
-    ViewBuilder::Sprite(bar, "item_bg", kRowWidth, 140, 1);
-    view.messageInput =
-        &ViewParts::Input(bar.transform(), "MessageInput", Vector3(-110, 0, 0), "说点什么吧", 740);
-    ViewParts::Button(bar.transform(), "ReleaseGroupMessageButton", Vector3(380, 0, 0), "发送", 200)
-        .AddComponent<ReleaseGroupMessageButton>();
+    ViewParts::SendBar bar = ViewParts::InputBar(content, "InputBar", Vector3(0, -860, 0), "MessageInput",
+                                                 "ReleaseGroupMessageButton");
+    view.messageInput = &bar.input;
+    bar.button.AddComponent<ReleaseGroupMessageButton>();
 }
 
 GameObject& BuildView(Transform* parent) {
@@ -50,7 +45,8 @@ GameObject& BuildView(Transform* parent) {
     view.titleLabel->SetMarkupEnabled(false);
     BuildDetailButton(*content.Find("TitleBar"));
 
-    engine::UIScrollView& scroll = TeamParts::ScrollArea(content, Vector3(0, 60, 0), kListWidth, kListHeight);
+    engine::UIScrollView& scroll =
+        ViewParts::ScrollArea(content, "ScrollView", Vector3(0, 60, 0), kListWidth, kListHeight);
     view.scrollview = &scroll;
     auto& more = scroll.gameObject().AddComponent<ScrollViewControl>();
     more.scrollView = &scroll;
@@ -67,21 +63,7 @@ GameObject& BuildView(Transform* parent) {
 
 GameObject& BuildMessageRow(Transform* parent) {
     GameObject& row = GameObject::Create(TeamsTemplates::messageItem, parent);
-    ViewBuilder::Sprite(row, "item_bg", kRowWidth, 200, 1);
-    ViewBuilder::TouchArea(row);
-    row.AddComponent<engine::UIDragScrollView>();
-    auto& item = row.AddComponent<GroupMessageItem>();
-    item.headTexture = &TeamParts::Head(row.transform(), Vector3(-420, 40, 0), 90);
-    item.nameLabel =
-        &ViewParts::EdgeLabel(row.transform(), "NameLabel", Vector3(-350, 60, 0), "", 500, FontSizes::kSmall);
-    item.timeLabel = &ViewParts::EdgeLabel(row.transform(), "TimeLabel", Vector3(470, 60, 0), "", 330,
-                                           FontSizes::kSmall, true);
-    item.contentLabel = &ViewParts::EdgeLabel(row.transform(), "ContentLabel", Vector3(-350, -30, 0), "", 820,
-                                              FontSizes::kBody);
-    item.contentLabel->SetDimensions(820, 110);
-    // Names and messages are other users' texts: shown as written, never read as mark-up.
-    for (engine::UILabel* label : {item.nameLabel.get(), item.contentLabel.get()})
-        label->SetMarkupEnabled(false);
+    CommentRow::Build<GroupMessageItem>(row);
     return row;
 }
 

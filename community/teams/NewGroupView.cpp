@@ -9,7 +9,6 @@
 #include "community/teams/CreateGroupButton.h"
 #include "community/teams/GroupToggleUserItem.h"
 #include "community/teams/NewGroupControl.h"
-#include "community/teams/TeamParts.h"
 #include "community/teams/TeamsScenes.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/UIDragScrollView.h"
@@ -62,7 +61,7 @@ GameObject& BuildView(Transform* parent) {
     view.searchInput = &ViewParts::Input(content, "SearchInput", Vector3(0, 720, 0), "搜索用户", 1000);
     view.searchInput->onChange().Add(view, "OnSearchInputChange");
     engine::UIScrollView& scroll =
-        TeamParts::ScrollArea(content, Vector3(0, -20, 0), kListWidth, kListHeight);
+        ViewParts::ScrollArea(content, "ScrollView", Vector3(0, -20, 0), kListWidth, kListHeight);
     view.scrollview = &scroll;
     GameObject& grid = ViewBuilder::Node("UserGrid", scroll.transform(),
                                          Vector3(0, kListHeight / 2.f - kRowHeight / 2.f, 0));
@@ -83,7 +82,7 @@ GameObject& BuildToggleRow(Transform* parent) {
     ViewBuilder::TouchArea(row);
     row.AddComponent<engine::UIDragScrollView>();
     auto& item = row.AddComponent<GroupToggleUserItem>();
-    item.headTexture = &TeamParts::Head(row.transform(), Vector3(-410, 0, 0), 110);
+    item.headTexture = &ViewParts::Head(row.transform(), Vector3(-410, 0, 0), 110);
     item.nameLabel =
         &ViewParts::EdgeLabel(row.transform(), "NameLabel", Vector3(-330, 0, 0), "", 600, FontSizes::kBody);
     item.nameLabel->SetMarkupEnabled(false);

@@ -9,14 +9,13 @@
 #include "community/wallet/WalletScenes.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/UIDragScrollView.h"
-#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UIPanel.h"
 
 namespace wallet {
 namespace {
 
 using engine::GameObject;
 using engine::Transform;
-using engine::Vector2;
 using engine::Vector3;
 
 constexpr int kListWidth = 1040;
@@ -37,14 +36,10 @@ void BuildList(RecordListView& view, Transform& content, const std::string& titl
         ViewParts::EdgeLabel(header.transform(), "StateCaption", Vector3(460, 0, 0), "状态", 200,
                              FontSizes::kSmall, true);
 
-    GameObject& area = ViewBuilder::Node("ScrollView", content, Vector3(0, -60, 0));
-    auto& panel = area.AddComponent<engine::UIPanel>();
-    panel.SetClipping(engine::UIPanel::Clipping::SoftClip);
-    panel.SetBaseClipRegion(Vector2(0, 0), Vector2(kListWidth, kListHeight));
-    panel.SetDepth(1);
-    area.AddComponent<engine::UIScrollView>().SetMovement(engine::UIScrollView::Movement::Vertical);
-    view.recordPanel = &panel;
-    view.recordParent = &ViewBuilder::Node("RecordList", area.transform());
+    Transform& area =
+        ViewParts::ScrollArea(content, "ScrollView", Vector3(0, -60, 0), kListWidth, kListHeight).transform();
+    view.recordPanel = area.gameObject().GetComponent<engine::UIPanel>();
+    view.recordParent = &ViewBuilder::Node("RecordList", area);
     view.recordItem = rowTemplate;
 }
 
