@@ -43,6 +43,16 @@ bool Finished(const Member& member) {
            member.distance >= static_cast<float>(CCGameGlobal::target);
 }
 
+// The distance a member counts with: in a distance race a finisher stands at the line, so that
+// finishers rank by their times (a rider's own count runs on past the line until it stops).
+Member RankedEntry(const Member& member) {
+    Member entry = member;
+    const auto target = static_cast<float>(CCGameGlobal::target);
+    if (DistanceRace() && target > 0)
+        entry.distance = std::min(entry.distance, target);
+    return entry;
+}
+
 }  // namespace
 
 void CCGameUIControl::RegisterMethods(engine::MethodTable& table) {
@@ -142,11 +152,11 @@ void CCGameUIControl::Ranking() {
         for (Member& entry : rankList) {
             if (entry.userid != member.userid)
                 continue;
-            entry = member;
+            entry = RankedEntry(member);
             listed = true;
         }
         if (!listed)
-            rankList.push_back(member);
+            rankList.push_back(RankedEntry(member));
     }
     rooms::SortByPlace(rankList, members.size());
 }

@@ -153,6 +153,20 @@ TEST_F(CCRaceRulesTest, TheRankingSortsByDistanceThenTimeAndKeepsEqualsInOrder) 
     }
 }
 
+TEST_F(CCRaceRulesTest, InADistanceRaceFinishersRankByTheirTimesThoughAnOwnCountRanOnPastTheLine) {
+    auto& hud = engine::GameObject::Create("Hud").AddComponent<CCGameUIControl>();
+    CCGameGlobal::mode = CCMode::Distance;
+    CCGameGlobal::target = 1;
+    CCClient::roomplayerList = {Rider(1, "late", 1.0004f, 120), Rider(2, "second", 1, 100),
+                                Rider(3, "first", 1, 97), Rider(4, "riding", 0.8f)};
+    hud.Ranking();
+    std::vector<std::int32_t> order;
+    for (const Member& entry : hud.rankList) order.push_back(entry.userid);
+    EXPECT_EQ(order, (std::vector<std::int32_t>{3, 2, 1, 4}));
+    EXPECT_FLOAT_EQ(hud.rankList[2].distance, 1);
+    EXPECT_FLOAT_EQ(hud.rankList[3].distance, 0.8f);
+}
+
 TEST_F(CCRaceRulesTest, TheRankingTakesEntriesByIdAndNeverDropsOne) {
     auto& hud = engine::GameObject::Create("Hud").AddComponent<CCGameUIControl>();
     CCClient::roomplayerList = {Rider(1, "a", 1), Rider(2, "b", 2)};
