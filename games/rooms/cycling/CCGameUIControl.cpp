@@ -147,7 +147,11 @@ void CCGameUIControl::UpdateLiveValues() {
 
 void CCGameUIControl::Ranking() {
     const auto& members = CCClient::roomplayerList;
+    const CCGameControl* game = CCGameControl::Instance.get();
     for (const Member& member : members) {
+        // Only riders with a figure race: a member past the eighth gets no row.
+        if (game && game->seats.FigureOf(member.userid) < 0)
+            continue;
         bool listed = false;
         for (Member& entry : rankList) {
             if (entry.userid != member.userid)

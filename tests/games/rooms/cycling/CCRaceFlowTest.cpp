@@ -22,6 +22,7 @@
 #include "games/rooms/cycling/CCPlayerControl.h"
 #include "games/rooms/cycling/CCQuitGameButton.h"
 #include "games/rooms/cycling/CCRequests.h"
+#include "games/rooms/cycling/CCSmallMapControl.h"
 #include "games/rooms/cycling/TMGameGlobal.h"
 #include "tests/games/rooms/cycling/CCClientFixture.h"
 
@@ -140,6 +141,7 @@ protected:
 
     void TimeRaceToTheEnd(bool serverAnswers);
     void LeaveBeforeTheStart(bool escape);
+    void ServerClockEarly(CCMode mode, std::int32_t target);
 
     static engine::GameObject* At(const std::string& path) {
         engine::GameObject* root = engine::GameObject::Find("UI Root");
@@ -395,6 +397,98 @@ TEST_F(CCRaceFlowTest, ARivalGlidesToItsPlaceWithItsNameOnceAndStandsWhenItsDist
     EXPECT_EQ(remote->animationID, 2);
     StepSeconds(5.2f);
     EXPECT_EQ(remote->animationID, 0) << "no change of distance for 5 s";
+}
+
+// The server's clock less the 4 s countdown, whatever the race: early on it reads below zero.
+void CCRaceFlowTest::ServerClockEarly(CCMode mode, std::int32_t target) {
+    CCGameControl& game = RunningRace(mode, target);
+    Deliver(WireBytes().I32(C::EPT_GAMETIME).F32(2.5f));
+    EXPECT_NEAR(game.gameTime, -1.5f, 0.05f);
+    EXPECT_EQ(Text("Time"), "00:00:-01");
+}
+
+TEST_F(CCRaceFlowTest, TheServersEarlyClockReadsBelowZeroInATimeRace) {
+    ServerClockEarly(CCMode::Time, 600);
+}
+
+TEST_F(CCRaceFlowTest, TheServersEarlyClockReadsBelowZeroInADistanceRace) {
+    ServerClockEarly(CCMode::Distance, 5);
+}
+
+// A scripted server may hand out a time race without a target (the stand-in refuses such rooms):
+// it is over as soon as it starts.
+TEST_F(CCRaceFlowTest, ATimeRaceWithoutATargetSendsItsEndAtOnceWithTheGaugeFull) {
+    CCGameControl& game = RunningRace(CCMode::Time, 0);
+    const auto end = NextNotReport();
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->code, C::EPT_GAMEOVER);
+    EXPECT_TRUE(game.multiSendOver);
+    Step();
+    EXPECT_FLOAT_EQ(CCGameUIControl::Instance->targetSprite->fillAmount(), 1);
+    Deliver(WireBytes().I32(C::EPT_GAMEOVER).F32(0).I32(1).I32(kRival).Text(u"阿花").F32(0).F32(0));
+    EXPECT_TRUE(CCGameGlobal::gameOver);
+}
+
+TEST_F(CCRaceFlowTest, EveryFigureStandsAfterATimeRacesEnd) {
+    CCGameControl& game = RunningRace(CCMode::Time, 600);
+    auto* remote = game.netplayerObj[1]->GetComponent<CCNetPlayerControl>();
+    Deliver(RaceData(kRival, u"阿花", {153, 0, 3}, 0.2f));
+    StepSeconds(0.5f);
+    ASSERT_EQ(remote->animationID, 2);
+    Deliver(WireBytes().I32(C::EPT_GAMETIME).F32(604.5f));
+    Step();
+    Deliver(WireBytes().I32(C::EPT_GAMEOVER).F32(600).I32(1).I32(kRival).Text(u"阿花").F32(4.5f).F32(90));
+    ASSERT_TRUE(CCGameGlobal::gameOver);
+    Deliver(RaceData(kRival, u"阿花", {153, 0, 6}, 0.3f));
+    StepSeconds(0.5f);
+    EXPECT_EQ(remote->animationID, 0) << "a rider still reported riding";
+    EXPECT_EQ(game.netplayerObj[0]->GetComponent<CCPlayerControl>()->animationID, 0) << "the own figure";
+}
+
+// Eight figures, markers and live rows: a ninth member, even in the lead, gets none of them.
+TEST_F(CCRaceFlowTest, ANinthMemberGetsNoFigureMarkerOrRankingRow) {
+    CCGameControl& game = RunningRace(CCMode::Time, 600);
+    for (std::int32_t id = 20; id < 27; ++id) {
+        Member member = Listed(id, ("骑手" + std::to_string(id)).c_str(), id - 18);
+        member.position = engine::Vector3(static_cast<float>(130 + id), 0, -3);
+        CCClient::roomplayerList.push_back(member);
+    }
+    CCClient::roomplayerList.back().distance = 9;
+    const std::string ninth = CCClient::roomplayerList.back().username;
+    StepSeconds(1);
+    EXPECT_EQ(game.seats.FigureOf(CCClient::roomplayerList.back().userid), -1);
+    for (std::size_t seat = 0; seat < CCClient::roomplayerList.size() - 1; ++seat)
+        EXPECT_EQ(game.seats.FigureOf(CCClient::roomplayerList[seat].userid), static_cast<int>(seat));
+    const CCGameUIControl& hud = *CCGameUIControl::Instance.get();
+    for (const auto& name : hud.rankNameLabels) {
+        if (name) {
+            EXPECT_NE(name->text(), ninth) << "a live row for the ninth member";
+        }
+    }
+    ASSERT_TRUE(game.smallMapControl);
+    const CCSmallMapControl& map = *game.smallMapControl;
+    for (const auto& label : map.smallmapLabels) {
+        if (label) {
+            EXPECT_NE(label->text(), ninth) << "a marker for the ninth member";
+        }
+    }
+}
+
+// The own reports, counted where the server reads them: riding at speed, never more than ten a
+// second, whatever the frame rate.
+TEST_F(CCRaceFlowTest, TheOwnRiderReportsAtMostTenTimesASecond) {
+    RunningRace(CCMode::Time, 600);
+    engine::Input::SetKey(engine::KeyCode::Alpha6, true);
+    Step();
+    engine::Input::SetKey(engine::KeyCode::Alpha6, false);
+    while (NextSent()) {
+    }
+    constexpr float kRide = 3;
+    StepSeconds(kRide);
+    int reports = 0;
+    while (const auto sent = NextSent()) reports += sent->code == C::EPT_GAMEDATA ? 1 : 0;
+    EXPECT_LE(reports, static_cast<int>(kRide * 10) + 1);
+    EXPECT_GE(reports, static_cast<int>(kRide * 10) / 2) << "a moving rider reports";
 }
 
 }  // namespace

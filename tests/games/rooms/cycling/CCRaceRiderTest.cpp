@@ -1,19 +1,24 @@
 // The own rider in the race scenes without a machine: the number keys set the speed level, the
 // figure rides, pedals and feels the wind at speed; the racetrack's path nodes lead it round, the
-// sea's bends turn it by exactly 90°, and the wrong-way sign shows against the checkpoints.
+// sea's bends turn it by exactly 90°, and the wrong-way sign shows against the checkpoints; the
+// race's sounds.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/state/AppGlobal.h"
 #include "device/KelvoGlobal.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/core/Loop.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/math/Mathf.h"
+#include "games/rooms/cycling/CCAudioControl.h"
 #include "games/rooms/cycling/CCClient.h"
 #include "games/rooms/cycling/CCGameControl.h"
 #include "games/rooms/cycling/CCGameGlobal.h"
@@ -36,13 +41,14 @@ protected:
     }
 
     // The scene's race run to its start, the user alone and placed.
-    CCPlayerControl& Ride(const char* scene) {
+    CCPlayerControl& Ride(const char* scene, const std::vector<Member>& rivals = {}) {
         Member own;
         own.userid = 7;
         own.username = "小明";
         own.status = 1011;
         own.position = engine::Vector3(1, 0, 1);
         CCClient::roomplayerList = {own};
+        CCClient::roomplayerList.insert(CCClient::roomplayerList.end(), rivals.begin(), rivals.end());
         CCGameGlobal::mode = CCMode::Time;
         CCGameGlobal::target = 600;
         EXPECT_TRUE(engine::SceneManager::LoadSceneImmediately(scene));
@@ -120,6 +126,28 @@ TEST_F(CCRaceRiderTest, TheWrongWaySignShowsFrom90To270DegreesOff) {
         Step();
         EXPECT_EQ(rider.spriteNiXing->activeSelf(), c.shown) << c.yaw;
     }
+}
+
+// Stop-all keeps the names of the kept sounds; the win sound still plays after it, and stopping a
+// name already stopped or gone (the win sound removes itself after its clip) is harmless.
+TEST_F(CCRaceRiderTest, WinPlaysAfterStopAllAndStoppingAStoppedNameIsSafe) {
+    Ride("CCSeaScene");
+    CCAudioControl& audio = *CCAudioControl::Instance.get();
+    ASSERT_TRUE(audio.audiolist.contains("BGM0")) << "the race's music";
+    audio.StopAllAudio();
+    Step();
+    EXPECT_TRUE(audio.audiolist.contains("BGM0")) << "the name is kept, its sound gone";
+    audio.PlayWin();
+    engine::Transform* win = audio.transform().Find("Win");
+    ASSERT_NE(win, nullptr);
+    EXPECT_TRUE(win->gameObject().GetComponent<engine::AudioSource>()->isPlaying());
+    for (const char* name : {"BGM0", "BGM0", "Lose"}) audio.StopAudio(name);
+    EXPECT_FALSE(audio.audiolist.contains("BGM0"));
+    StepSeconds(3.5f);
+    EXPECT_EQ(audio.transform().Find("Win"), nullptr) << "gone after its clip";
+    audio.StopAudio("Win");
+    audio.PlayBGM(0, 0.5f);
+    EXPECT_NE(audio.transform().Find("BGM0"), nullptr) << "a stopped name plays again";
 }
 
 }  // namespace
