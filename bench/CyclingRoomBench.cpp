@@ -11,6 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <thread>
+
 #include <cstdint>
 
 #include "app/state/AppGlobal.h"
@@ -105,7 +108,12 @@ void BM_SeaRaceFrame(benchmark::State& state) {
     client->LocalPort = server.port();
     engine::Loop::Step(kFrame);
     auto peer = server.Accept();
-    engine::Loop::StepUntil([client] { return client->connected(); }, 600, kFrame);
+    // The client's connection completes on its own thread: give it real time, not only frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!client->connected() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        engine::Loop::Step(kFrame);
+    }
     if (!peer || !client->connected()) {
         state.SkipWithError("the client did not connect");
         return;
