@@ -12,9 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <thread>
-
 #include <cstdint>
+#include <thread>
 
 #include "app/state/AppGlobal.h"
 #include "bench/RoomStreamBench.h"
