@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "app/kit/SceneUtilities.h"
 #include "engine/core/Component.h"
-#include "engine/math/Vector3.h"
 #include "games/common/TimedAlphaEffects.h"
 #include "games/common/TimedSimpleEffects.h"
 
@@ -19,19 +19,8 @@ public:
     CCTimedInactive() { duration = 1; }
 };
 
-// While shown, adds `rotateAngle` to its object's local angles every `interval` seconds.
-class CCTimedRotate : public engine::Component {
-public:
-    engine::Vector3 rotateAngle{0, 0, -45};
-    float interval = 1;
-
-    void RotateAnlge();
-
-protected:
-    void RegisterMethods(engine::MethodTable& table) override;
-    void OnEnable() override;
-    void OnDisable() override;
-};
+// The start display's spinner: the kit's step turn, (0, 0, -45) every second while shown.
+using CCTimedRotate = TimedRotate;
 
 // Every frame, the Escape key loads `sceneName`. The race scenes give Escape its own meaning, so
 // no cycling scene carries it.
