@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/backend/AppPhp.h"
+#include "app/kit/AppControl.h"
 #include "app/kit/LoadURLTexture.h"
 #include "community/circle/SocialCircleControl.h"
 
@@ -26,6 +28,23 @@ void ArticleButton::FillTile(engine::GameObject& tile, std::size_t index, const 
         return;
     button->SetButton(index, articles[index].titleurl, articles[index].likes);
     tiles.emplace_back(button);
+}
+
+void ArticleButton::SendLike(engine::Component& owner, const char* caller, const Articles& articles,
+                             std::size_t index) {
+    AppPhp* php = AppPhp::Require(caller);
+    if (php && index < articles.size())
+        owner.StartRoutine(php->LikeArticle(articles[index].id));
+}
+
+void ArticleButton::Open(const Articles& articles, std::size_t index, const std::string& view,
+                         std::string& title, std::string& contenturl) {
+    if (index >= articles.size())
+        return;
+    title = articles[index].title;
+    contenturl = articles[index].contenturl;
+    if (AppControl* control = AppControl::Instance.get())
+        control->ChangeViewStay(view);
 }
 
 void ArticleButton::ShowLiked(const Articles& articles, const Tiles& tiles, const std::string& articleid,

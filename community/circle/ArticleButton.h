@@ -45,6 +45,12 @@ public:
     static void FillTile(engine::GameObject& tile, std::size_t index, const Articles& articles, Tiles& tiles);
     static void ShowLiked(const Articles& articles, const Tiles& tiles, const std::string& articleid,
                           const std::string& likes);
+    // Sends the like of articles[index] as a routine of `owner` (`caller` names it in the log).
+    static void SendLike(engine::Component& owner, const char* caller, const Articles& articles,
+                         std::size_t index);
+    // Opens articles[index] in `view` over the current view, with its title and address.
+    static void Open(const Articles& articles, std::size_t index, const std::string& view, std::string& title,
+                     std::string& contenturl);
 
     std::size_t index = 0;
     engine::Ref<engine::GameObject> likesObj;

@@ -1,7 +1,6 @@
 #include "community/circle/ClassControl.h"
 
 #include "app/backend/AppPhp.h"
-#include "app/kit/AppControl.h"
 
 namespace circle {
 
@@ -46,9 +45,7 @@ void ClassControl::SetArticles() {
 }
 
 void ClassControl::LikeArticle(std::size_t index) {
-    AppPhp* php = AppPhp::Require("ClassControl");
-    if (php && index < articlelist.size())
-        StartRoutine(php->LikeArticle(articlelist[index].id));
+    ArticleButton::SendLike(*this, "ClassControl", articlelist, index);
 }
 
 void ClassControl::UpdateArticleLikes(const std::string& articleid, const std::string& likes) {
@@ -56,12 +53,7 @@ void ClassControl::UpdateArticleLikes(const std::string& articleid, const std::s
 }
 
 void ClassControl::LookArticle(std::size_t index) {
-    if (index >= articlelist.size())
-        return;
-    articleTitle = articlelist[index].title;
-    articleContenturl = articlelist[index].contenturl;
-    if (AppControl* control = AppControl::Instance.get())
-        control->ChangeViewStay(articleView);
+    ArticleButton::Open(articlelist, index, articleView, articleTitle, articleContenturl);
 }
 
 }  // namespace circle

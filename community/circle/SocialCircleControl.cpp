@@ -273,9 +273,7 @@ void SocialCircleControl::SetArticles() {
 }
 
 void SocialCircleControl::LikeArticle(std::size_t index) {
-    AppPhp* php = AppPhp::Require("SocialCircleControl");
-    if (php && index < articlelist.size())
-        StartRoutine(php->LikeArticle(articlelist[index].id));
+    ArticleButton::SendLike(*this, "SocialCircleControl", articlelist, index);
 }
 
 void SocialCircleControl::UpdateArticleLikes(const std::string& articleid, const std::string& likes) {
@@ -283,12 +281,7 @@ void SocialCircleControl::UpdateArticleLikes(const std::string& articleid, const
 }
 
 void SocialCircleControl::LookArticle(std::size_t index) {
-    if (index >= articlelist.size())
-        return;
-    articleTitle = articlelist[index].title;
-    articleContenturl = articlelist[index].contenturl;
-    if (AppControl* control = AppControl::Instance.get())
-        control->ChangeViewStay(articleView);
+    ArticleButton::Open(articlelist, index, articleView, articleTitle, articleContenturl);
 }
 
 // --- Teams --------------------------------------------------------------------------------------
