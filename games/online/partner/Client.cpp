@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/math/Rect.h"
 #include "engine/text/NumberFormat.h"
+#include "games/common/TestPanelRows.h"
 #include "games/online/partner/GameClient.h"
 #include "games/online/partner/GameUIControl.h"
 #include "games/online/partner/PartnerDecoder.h"
@@ -184,18 +185,12 @@ void Client::OnGUI() {
 }
 
 void Client::DrawTestPanel() {
-    constexpr float kWidth = 200;
-    constexpr float kHeight = 100;
-    constexpr float kTop = 220;
-    constexpr float kGap = 10;
-    auto row = [&](int i) {
-        return engine::Rect(0, kTop + static_cast<float>(i) * (kHeight + kGap), kWidth, kHeight);
-    };
-    if (engine::GUI::Button(row(0), "SendInGameMsg"))
+    using gamekit::TestPanelRow;
+    if (engine::GUI::Button(TestPanelRow(0), "SendInGameMsg"))
         SendInGameMsg();
-    if (engine::GUI::Button(row(1), "SendQuitGameMsg"))
+    if (engine::GUI::Button(TestPanelRow(1), "SendQuitGameMsg"))
         EndClient();
-    if (engine::GUI::Button(row(2), "SendMessageMsg"))
+    if (engine::GUI::Button(TestPanelRow(2), "SendMessageMsg"))
         SendMessageMsg("测试test12");
 }
 

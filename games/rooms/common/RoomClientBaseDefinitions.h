@@ -8,6 +8,7 @@
 #include "engine/core/Screen.h"
 #include "engine/math/Rect.h"
 #include "engine/text/NumberFormat.h"
+#include "games/common/TestPanelRows.h"
 #include "games/rooms/common/RoomClientBase.h"
 #include "games/rooms/common/RoomMembers.h"
 #include "net/HostName.h"
@@ -120,18 +121,12 @@ void RoomClientBase<Message>::OnGUI() {
 
 template <class Message>
 void RoomClientBase<Message>::DrawTestPanel() {
-    constexpr float kWidth = 200;
-    constexpr float kHeight = 100;
-    constexpr float kTop = 220;
-    constexpr float kGap = 10;
-    auto row = [&](int i) {
-        return engine::Rect(0, kTop + static_cast<float>(i) * (kHeight + kGap), kWidth, kHeight);
-    };
-    if (engine::GUI::Button(row(0), "InRoomMsg"))
+    using gamekit::TestPanelRow;
+    if (engine::GUI::Button(TestPanelRow(0), "InRoomMsg"))
         TestInRoom();
-    if (engine::GUI::Button(row(1), "StartRoomMsg"))
+    if (engine::GUI::Button(TestPanelRow(1), "StartRoomMsg"))
         TestStartRoom();
-    if (engine::GUI::Button(row(2), "SendQuitGameMsg"))
+    if (engine::GUI::Button(TestPanelRow(2), "SendQuitGameMsg"))
         EndClient();
 }
 
