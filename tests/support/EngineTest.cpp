@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "engine/core/Application.h"
 #include "engine/core/Loop.h"
@@ -32,6 +33,28 @@ void EngineTest::TearDown() {
 
 void EngineTest::Step(float seconds) {
     Loop::Step(seconds);
+}
+
+bool EngineTest::StepWhileThreadsWork(const std::function<bool()>& condition,
+                                      std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Step();
+    }
+    return true;
+}
+
+bool EngineTest::WaitForThreads(const std::function<bool()>& condition, std::chrono::milliseconds timeout) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 void EngineTest::StepFrames(int frames, float seconds) {

@@ -94,14 +94,7 @@ public:
     // Steps frames until the condition holds, waiting for the receive thread between frames; at
     // most `timeout` of real time.
     static bool StepUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5s) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(1ms);
-            Step();
-        }
-        return true;
+        return StepWhileThreadsWork(condition, timeout);
     }
 
     // Sends messages, waits until the receive thread has handed all of them over, and runs the
@@ -113,14 +106,12 @@ public:
     }
 
     static bool WaitForHandOver(std::size_t messages) {
-        auto* core = Client::Instance ? Client::Instance->core() : nullptr;
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!core || core->waiting() < messages) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return WaitForThreads(
+            [messages] {
+                auto* core = Client::Instance ? Client::Instance->core() : nullptr;
+                return core && core->waiting() >= messages;
+            },
+            5s);
     }
 
     static WireBytes AddUser(std::int32_t playerId, std::u16string_view name, std::int16_t model, float x = 0,

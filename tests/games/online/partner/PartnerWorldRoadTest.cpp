@@ -94,14 +94,7 @@ protected:
     // Steps frames, sleeping a little between them so that the server's threads get their turn;
     // at most `timeout` of real time.
     static bool StepUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(1ms);
-            Step();
-        }
-        return true;
+        return StepWhileThreadsWork(condition, timeout);
     }
 
     static std::vector<engine::GameObject*> RemoteAvatars() {

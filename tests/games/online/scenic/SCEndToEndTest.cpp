@@ -63,14 +63,7 @@ protected:
 
     // Steps frames until the condition holds, waiting for the game server between frames.
     static bool StepUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 10s) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(1ms);
-            Step();
-        }
-        return true;
+        return StepWhileThreadsWork(condition, timeout);
     }
 
     void BindBicycle() {

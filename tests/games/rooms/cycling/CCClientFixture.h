@@ -69,14 +69,7 @@ protected:
     // Steps frames until the condition holds, waiting for the receive thread between frames;
     // at most `timeout` of real time.
     static bool StepUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5s) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(1ms);
-            Step();
-        }
-        return true;
+        return StepWhileThreadsWork(condition, timeout);
     }
 
     // Sends messages to the client, waits until its receive thread has handed all of them over,
@@ -89,14 +82,12 @@ protected:
 
     // Waits (real time, bounded) until that many messages wait for the main thread.
     static bool WaitForHandOver(std::size_t messages) {
-        auto* core = CCClient::Instance ? CCClient::Instance->core() : nullptr;
-        const auto deadline = std::chrono::steady_clock::now() + 5s;
-        while (!core || core->waiting() < messages) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(1ms);
-        }
-        return true;
+        return WaitForThreads(
+            [messages] {
+                auto* core = CCClient::Instance ? CCClient::Instance->core() : nullptr;
+                return core && core->waiting() >= messages;
+            },
+            5s);
     }
 
     // A screen whose flags show what the client left there: present (its Instance set) but
