@@ -128,27 +128,38 @@ void GameLink::Connect(const std::stop_token& stop) {
         HostSocket::ClearConnected(socket.get());
         socket->Shutdown();
     } else if (HostSocket::IsConnected(socket.get())) {
-        {
-            std::lock_guard lock(socketMutex_);
-            if (stop.stop_requested()) {
-                HostSocket::ClearConnected(socket.get());
-                socket->Shutdown();
-                return;
-            }
-            socket_ = socket;
-        }
-        reading_ = socket;
-        source_ = std::make_unique<SocketSource>(*socket);
+        const Held held = Hold(socket, stop);
+        if (held == Held::Ending)
+            return;
         ++connections_;
         socketCount_ = 0;
-        const Bytes announcement = ConnectMessage();
-        if (announcement.empty() || Send(announcement))
+        if (held == Held::Announced)
             return;
         NetLog::Warning(settings_.tag, "the connect message could not be sent");
         Drop();
     }
     Pause(settings_.retryPeriod, stop);
     socketCount_ = socketCount_ >= kLastFailureCount ? 0 : socketCount_ + 1;
+}
+
+GameLink::Held GameLink::Hold(const std::shared_ptr<TcpSocket>& socket, const std::stop_token& stop) {
+    const Bytes announcement = ConnectMessage();
+    // Senders see the socket as soon as it is held, so the send lock is taken first: the
+    // announcement is the first message on the connection, and a message sent the moment the
+    // client looks connected waits behind it (the server ignores a room request before it).
+    std::lock_guard sending(sendMutex_);
+    {
+        std::lock_guard lock(socketMutex_);
+        if (stop.stop_requested()) {
+            HostSocket::ClearConnected(socket.get());
+            socket->Shutdown();
+            return Held::Ending;
+        }
+        socket_ = socket;
+    }
+    reading_ = socket;
+    source_ = std::make_unique<SocketSource>(*socket);
+    return announcement.empty() || SendLocked(announcement) ? Held::Announced : Held::Unannounced;
 }
 
 Bytes GameLink::ConnectMessage() {

@@ -97,6 +97,9 @@ private:
     void ReceiveLoop(std::uint64_t generation, const std::stop_token& stop);
     bool Begin(std::uint64_t generation);
     void Connect(const std::stop_token& stop);
+    enum class Held { Ending, Announced, Unannounced };
+    // Holds the new connection and sends the announcement on it before any other message.
+    Held Hold(const std::shared_ptr<TcpSocket>& socket, const std::stop_token& stop);
     [[nodiscard]] Bytes ConnectMessage();
     // A connect message is required and there is none to send.
     bool AnnouncementMissing();

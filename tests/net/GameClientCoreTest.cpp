@@ -179,6 +179,25 @@ TEST_F(GameClientCoreTest, AnAnnouncementChosenAtConnectTimeFollowsAFlagOfThatMo
     EXPECT_EQ(again->ReadInt(200ms), std::nullopt);
 }
 
+TEST_F(GameClientCoreTest, AMessageSentTheMomentTheClientLooksConnectedFollowsTheAnnouncement) {
+    ScriptedServer server;
+    auto settings = Settings(server.port());
+    // A slow announcement: the main thread sends while it is being made, if it can.
+    settings.chooseConnectMessage = [] {
+        std::this_thread::sleep_for(30ms);
+        return MessageBuilder(kConnect).Int(77).Take();
+    };
+    Start(settings);
+    ASSERT_TRUE(WaitUntil([&] { return core->link().connected(); }));
+    EXPECT_TRUE(core->Send(Int(7, 1)));
+    auto peer = server.Accept();
+    ASSERT_NE(peer, nullptr);
+    EXPECT_EQ(peer->ReadInt(), kConnect);
+    EXPECT_EQ(peer->ReadInt(), 77);
+    EXPECT_EQ(peer->ReadInt(), 7);
+    EXPECT_EQ(peer->ReadInt(), 1);
+}
+
 TEST_F(GameClientCoreTest, ReconnectsAfterTheServerCloses) {
     ScriptedServer server;
     Start(Settings(server.port()));
