@@ -1,26 +1,18 @@
 #pragma once
 // The room model the stand-in room servers share (the rowing room races and the cycling rooms):
-// what a turn of the rules sends, and a room's members kept in seat order, each the member of a
-// connection or a simulated one (connection 0). A room's rules (who may start it, when it closes)
+// a room's members kept in seat order, each the member of a connection or a simulated one
+// (connection 0), and the messages to them. A room's rules (who may start it, when it closes)
 // stay with its server.
 
 #include <algorithm>
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <vector>
 
 #include "net/Bytes.h"
-#include "standins/gameservers/common/Connection.h"
+#include "standins/gameservers/common/Outbox.h"
 
 namespace gameservers {
-
-struct Outgoing {
-    std::shared_ptr<Connection> to;
-    net::Bytes message;
-};
-// What one turn of the rules sends, in order; the server writes it while it still holds its lock.
-using Outbox = std::vector<Outgoing>;
 
 // Seats the member after every member of a lower or the same seat.
 template <class Member>

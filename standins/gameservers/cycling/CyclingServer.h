@@ -8,16 +8,11 @@
 //   ... server.port() ...
 
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <memory>
-#include <mutex>
-#include <stop_token>
 #include <string>
-#include <thread>
 
 #include "standins/gameservers/common/ServerLog.h"
-#include "standins/gameservers/common/TcpServer.h"
+#include "standins/gameservers/common/TickedServer.h"
 #include "standins/gameservers/cycling/CyclingRooms.h"
 
 namespace cyclingserver {
@@ -35,12 +30,10 @@ struct CyclingOptions {
 
 class CyclingServer {
 public:
-    static constexpr auto kTick = std::chrono::milliseconds(100);
     // A connection that sends nothing (not even its heartbeat) for this long is dropped.
     static constexpr auto kIdleLimit = std::chrono::seconds(30);
 
     explicit CyclingServer(CyclingOptions options);
-    ~CyclingServer();
     CyclingServer(const CyclingServer&) = delete;
     CyclingServer& operator=(const CyclingServer&) = delete;
 
@@ -51,18 +44,10 @@ public:
     [[nodiscard]] int port() const { return server_.port(); }
 
 private:
-    void Serve(const std::shared_ptr<gameservers::Connection>& connection);
-    void TickLoop(const std::stop_token& stop);
-    static void Deliver(const Outbox& out);
-
     const CyclingOptions::Now now_;
-    gameservers::TcpServer server_;
-    std::mutex roomsMutex_;
-    CyclingRooms rooms_;  // guarded by roomsMutex_
-    std::stop_source stop_;
-    std::mutex tickMutex_;
-    std::condition_variable_any tickWait_;
-    std::thread ticker_;
+    CyclingRooms rooms_;  // run under the server's lock
+    // Last, so that it stops its threads before the rooms go.
+    gameservers::TickedServer<ClientMessage> server_;
 };
 
 }  // namespace cyclingserver

@@ -6,16 +6,12 @@
 //   if (!server.Start()) ...;
 //   ... server.port() ...
 
-#include <chrono>
-#include <condition_variable>
 #include <cstdint>
-#include <mutex>
-#include <stop_token>
 #include <string>
-#include <thread>
+#include <vector>
 
 #include "standins/gameservers/common/ServerLog.h"
-#include "standins/gameservers/common/TcpServer.h"
+#include "standins/gameservers/common/TickedServer.h"
 #include "standins/gameservers/partner/PartnerWorld.h"
 
 namespace partnerserver {
@@ -37,10 +33,7 @@ struct PartnerOptions {
 
 class PartnerServer {
 public:
-    static constexpr auto kTick = std::chrono::milliseconds(100);
-
     explicit PartnerServer(PartnerOptions options);
-    ~PartnerServer();
     PartnerServer(const PartnerServer&) = delete;
     PartnerServer& operator=(const PartnerServer&) = delete;
 
@@ -57,17 +50,9 @@ public:
     [[nodiscard]] std::vector<Avatar> bots();
 
 private:
-    void Serve(const std::shared_ptr<gameservers::Connection>& connection);
-    void TickLoop(const std::stop_token& stop);
-    static void Deliver(const Outbox& out);
-
-    gameservers::TcpServer server_;
-    std::mutex worldMutex_;
-    PartnerWorld world_;  // guarded by worldMutex_
-    std::stop_source stop_;
-    std::mutex tickMutex_;
-    std::condition_variable_any tickWait_;
-    std::thread ticker_;
+    PartnerWorld world_;  // run under the server's lock
+    // Last, so that it stops its threads before the world goes.
+    gameservers::TickedServer<ClientMessage> server_;
 };
 
 }  // namespace partnerserver

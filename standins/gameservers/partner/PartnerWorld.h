@@ -23,6 +23,7 @@
 
 #include "net/Bytes.h"
 #include "standins/gameservers/common/Connection.h"
+#include "standins/gameservers/common/Outbox.h"
 #include "standins/gameservers/common/ServerLog.h"
 #include "standins/gameservers/partner/PartnerBots.h"
 #include "standins/gameservers/partner/PartnerPackets.h"
@@ -30,11 +31,8 @@
 
 namespace partnerserver {
 
-struct Outgoing {
-    std::shared_ptr<gameservers::Connection> to;
-    net::Bytes message;
-};
-using Outbox = std::vector<Outgoing>;
+using gameservers::Outbox;
+using gameservers::Outgoing;
 
 struct WorldOptions {
     static constexpr float kDefaultNoticeDelay = 10;

@@ -6,15 +6,10 @@
 //   if (!server.Start()) ...;
 //   ... server.port() ...
 
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <stop_token>
 #include <string>
-#include <thread>
 
 #include "standins/gameservers/common/ServerLog.h"
-#include "standins/gameservers/common/TcpServer.h"
+#include "standins/gameservers/common/TickedServer.h"
 #include "standins/gameservers/roomrace/RoomRaceRooms.h"
 
 namespace roomraceserver {
@@ -30,10 +25,7 @@ struct RoomRaceOptions {
 
 class RoomRaceServer {
 public:
-    static constexpr auto kTick = std::chrono::milliseconds(100);
-
     explicit RoomRaceServer(RoomRaceOptions options);
-    ~RoomRaceServer();
     RoomRaceServer(const RoomRaceServer&) = delete;
     RoomRaceServer& operator=(const RoomRaceServer&) = delete;
 
@@ -44,17 +36,9 @@ public:
     [[nodiscard]] int port() const { return server_.port(); }
 
 private:
-    void Serve(const std::shared_ptr<gameservers::Connection>& connection);
-    void TickLoop(const std::stop_token& stop);
-    static void Deliver(const Outbox& out);
-
-    gameservers::TcpServer server_;
-    std::mutex roomsMutex_;
-    RoomRaceRooms rooms_;  // guarded by roomsMutex_
-    std::stop_source stop_;
-    std::mutex tickMutex_;
-    std::condition_variable_any tickWait_;
-    std::thread ticker_;
+    RoomRaceRooms rooms_;  // run under the server's lock
+    // Last, so that it stops its threads before the rooms go.
+    gameservers::TickedServer<ClientMessage> server_;
 };
 
 }  // namespace roomraceserver

@@ -17,6 +17,7 @@
 
 #include "net/Bytes.h"
 #include "standins/gameservers/common/Connection.h"
+#include "standins/gameservers/common/Outbox.h"
 #include "standins/gameservers/common/ServerLog.h"
 #include "standins/gameservers/scenic/ScenicWire.h"
 
@@ -24,11 +25,8 @@ namespace scenicserver {
 
 using Clock = std::chrono::steady_clock;
 
-struct Outgoing {
-    std::shared_ptr<gameservers::Connection> to;
-    net::Bytes message;
-};
-using Outbox = std::vector<Outgoing>;
+using gameservers::Outbox;
+using gameservers::Outgoing;
 
 class ScenicRides {
 public:
