@@ -1,6 +1,9 @@
 #include "standins/gameservers/cycling/CyclingWire.h"
 
+#include <array>
+
 #include "net/MessageBuilder.h"
+#include "standins/gameservers/common/CodeReaders.h"
 
 namespace cyclingserver {
 namespace {
@@ -55,70 +58,54 @@ ClientMessage ReadCreateRoom(FieldReader& in) {
     return message;
 }
 
+ClientMessage ReadInRoom(FieldReader& in) {
+    return request::InRoom{in.Int()};
+}
+
+ClientMessage ReadSearchRoom(FieldReader& in) {
+    return request::SearchRoom{in.Text()};
+}
+
+ClientMessage ReadRoomStart(FieldReader& in) {
+    return request::RoomStart{in.Int()};
+}
+
+ClientMessage ReadGameOver(FieldReader& in) {
+    return request::GameOver{in.Float()};
+}
+
+ClientMessage ReadGetRoomPlayerData(FieldReader& in) {
+    return request::GetRoomPlayerData{in.Int()};
+}
+
+using Reader = gameservers::CodeReader<ClientMessage>;
+
+constexpr std::array kReaders{
+    Reader{code::kHeartPacket, &Reader::Bare<request::HeartPacket>},
+    Reader{code::kConnect, &ReadConnect},
+    Reader{code::kDisconnect, &Reader::Bare<request::Disconnect>},
+    Reader{code::kRoomList, &ReadRoomList},
+    Reader{code::kCreateRoom, &ReadCreateRoom},
+    Reader{code::kInRoom, &ReadInRoom},
+    Reader{code::kOutRoom, &Reader::Bare<request::OutRoom>},
+    Reader{code::kSearchRoom, &ReadSearchRoom},
+    Reader{code::kRoomPlayerList, &Reader::Bare<request::RoomPlayerList>},
+    Reader{code::kRoomPlayerReady, &Reader::Bare<request::RoomReady>},
+    Reader{code::kRoomPlayerStart, &ReadRoomStart},
+    Reader{code::kGameData, &ReadRiderReport<request::GameData>},
+    Reader{code::kGameOver2, &ReadRiderReport<request::GameOver2>},
+    Reader{code::kGameOver, &ReadGameOver},
+    Reader{code::kGetRoomPlayerData, &ReadGetRoomPlayerData},
+};
+
 }  // namespace
 
 std::optional<ClientMessage> ReadClientMessage(std::int32_t code, FieldReader& fields) {
-    std::optional<ClientMessage> message;
-    switch (code) {
-        case code::kHeartPacket:
-            message = request::HeartPacket{};
-            break;
-        case code::kConnect:
-            message = ReadConnect(fields);
-            break;
-        case code::kDisconnect:
-            message = request::Disconnect{};
-            break;
-        case code::kRoomList:
-            message = ReadRoomList(fields);
-            break;
-        case code::kCreateRoom:
-            message = ReadCreateRoom(fields);
-            break;
-        case code::kInRoom:
-            message = request::InRoom{fields.Int()};
-            break;
-        case code::kOutRoom:
-            message = request::OutRoom{};
-            break;
-        case code::kSearchRoom:
-            message = request::SearchRoom{fields.Text()};
-            break;
-        case code::kRoomPlayerList:
-            message = request::RoomPlayerList{};
-            break;
-        case code::kRoomPlayerReady:
-            message = request::RoomReady{};
-            break;
-        case code::kRoomPlayerStart:
-            message = request::RoomStart{fields.Int()};
-            break;
-        case code::kGameData:
-            message = ReadRiderReport<request::GameData>(fields);
-            break;
-        case code::kGameOver2:
-            message = ReadRiderReport<request::GameOver2>(fields);
-            break;
-        case code::kGameOver:
-            message = request::GameOver{fields.Float()};
-            break;
-        case code::kGetRoomPlayerData:
-            message = request::GetRoomPlayerData{fields.Int()};
-            break;
-        default:
-            message = request::Unknown{code};
-            break;
-    }
-    if (!fields.ok())
-        return std::nullopt;
-    return message;
+    return gameservers::ReadByCode<request::Unknown>(kReaders, code, fields);
 }
 
 std::optional<ClientMessage> ReadWholeClientMessage(FieldReader& fields) {
-    const std::int32_t code = fields.Int();
-    if (!fields.ok())
-        return std::nullopt;
-    return ReadClientMessage(code, fields);
+    return gameservers::ReadWholeMessage(fields, &ReadClientMessage);
 }
 
 namespace reply {

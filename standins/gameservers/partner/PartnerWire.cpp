@@ -1,66 +1,72 @@
 #include "standins/gameservers/partner/PartnerWire.h"
 
+#include <array>
+
 #include "net/MessageBuilder.h"
+#include "standins/gameservers/common/CodeReaders.h"
 
 namespace partnerserver {
 
 using net::MessageBuilder;
 
+namespace {
+
+using net::FieldReader;
+
+ClientMessage ReadUserList(FieldReader& in) {
+    request::UserList list;
+    list.avatar.position = in.Position();
+    list.avatar.rotation = in.Rotation();
+    list.avatar.username = in.Text();
+    list.avatar.animation = in.Short();
+    list.avatar.model = in.Short();
+    list.avatar.userid = in.Int();
+    return list;
+}
+
+ClientMessage ReadPosition(FieldReader& in) {
+    request::Position pose;
+    pose.position = in.Position();
+    pose.rotation = in.Rotation();
+    pose.animation = in.Short();
+    return pose;
+}
+
+ClientMessage ReadMessage(FieldReader& in) {
+    request::Message chat;
+    chat.username = in.Text();
+    chat.text = in.Text();
+    return chat;
+}
+
+ClientMessage ReadGrabRedPacket(FieldReader& in) {
+    request::GrabRedPacket grab;
+    grab.id = in.Int();
+    grab.index = in.Int();
+    return grab;
+}
+
+using Reader = gameservers::CodeReader<ClientMessage>;
+
+constexpr Reader ReaderOf(Command command, ClientMessage (*read)(FieldReader&)) {
+    return Reader{static_cast<std::int32_t>(command), read};
+}
+
+constexpr std::array kReaders{
+    ReaderOf(Command::HeartPacket, &Reader::Bare<request::HeartPacket>),
+    ReaderOf(Command::InGame, &Reader::Bare<request::InGame>),
+    ReaderOf(Command::QuitGame, &Reader::Bare<request::QuitGame>),
+    ReaderOf(Command::UserList, &ReadUserList),
+    ReaderOf(Command::Position, &ReadPosition),
+    ReaderOf(Command::Message, &ReadMessage),
+    ReaderOf(Command::RedPacketsInfo, &Reader::Bare<request::RedPacketsInfo>),
+    ReaderOf(Command::GrabRedPacket, &ReadGrabRedPacket),
+};
+
+}  // namespace
+
 std::optional<ClientMessage> ReadClientMessage(std::int32_t code, net::FieldReader& fields) {
-    std::optional<ClientMessage> message;
-    switch (static_cast<Command>(code)) {
-        case Command::HeartPacket:
-            message = request::HeartPacket{};
-            break;
-        case Command::InGame:
-            message = request::InGame{};
-            break;
-        case Command::QuitGame:
-            message = request::QuitGame{};
-            break;
-        case Command::UserList: {
-            request::UserList list;
-            list.avatar.position = fields.Position();
-            list.avatar.rotation = fields.Rotation();
-            list.avatar.username = fields.Text();
-            list.avatar.animation = fields.Short();
-            list.avatar.model = fields.Short();
-            list.avatar.userid = fields.Int();
-            message = std::move(list);
-            break;
-        }
-        case Command::Position: {
-            request::Position pose;
-            pose.position = fields.Position();
-            pose.rotation = fields.Rotation();
-            pose.animation = fields.Short();
-            message = pose;
-            break;
-        }
-        case Command::Message: {
-            request::Message chat;
-            chat.username = fields.Text();
-            chat.text = fields.Text();
-            message = std::move(chat);
-            break;
-        }
-        case Command::RedPacketsInfo:
-            message = request::RedPacketsInfo{};
-            break;
-        case Command::GrabRedPacket: {
-            request::GrabRedPacket grab;
-            grab.id = fields.Int();
-            grab.index = fields.Int();
-            message = grab;
-            break;
-        }
-        default:
-            message = request::Unknown{code};
-            break;
-    }
-    if (!fields.ok())
-        return std::nullopt;
-    return message;
+    return gameservers::ReadByCode<request::Unknown>(kReaders, code, fields);
 }
 
 net::Bytes PartnerWire::HeartPacket() {

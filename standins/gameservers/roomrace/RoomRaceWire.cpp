@@ -3,6 +3,7 @@
 #include <array>
 
 #include "net/MessageBuilder.h"
+#include "standins/gameservers/common/CodeReaders.h"
 
 namespace roomraceserver {
 namespace {
@@ -77,26 +78,18 @@ ClientMessage ReadLike(FieldReader& in) {
     return message;
 }
 
-template <class Message>
-ClientMessage Bare(FieldReader& /*in*/) {
-    return Message{};
-}
-
-struct Reader {
-    std::int32_t code;
-    ClientMessage (*read)(FieldReader&);
-};
+using Reader = gameservers::CodeReader<ClientMessage>;
 
 constexpr std::array kReaders{
-    Reader{code::kHeartPacket, &Bare<request::HeartPacket>},
+    Reader{code::kHeartPacket, &Reader::Bare<request::HeartPacket>},
     Reader{code::kConnect, &ReadConnect},
-    Reader{code::kDisconnect, &Bare<request::Disconnect>},
-    Reader{code::kRoomList, &Bare<request::RoomList>},
+    Reader{code::kDisconnect, &Reader::Bare<request::Disconnect>},
+    Reader{code::kRoomList, &Reader::Bare<request::RoomList>},
     Reader{code::kCreateRoom, &ReadCreateRoom},
     Reader{code::kInRoom, &ReadInRoom},
-    Reader{code::kOutRoom, &Bare<request::OutRoom>},
-    Reader{code::kRoomPlayerList, &Bare<request::RoomPlayerList>},
-    Reader{code::kRoomPlayerReady, &Bare<request::RoomReady>},
+    Reader{code::kOutRoom, &Reader::Bare<request::OutRoom>},
+    Reader{code::kRoomPlayerList, &Reader::Bare<request::RoomPlayerList>},
+    Reader{code::kRoomPlayerReady, &Reader::Bare<request::RoomReady>},
     Reader{code::kRoomPlayerStart, &ReadRoomStart},
     Reader{code::kGameData, &ReadGameData},
     Reader{code::kGameOver, &ReadGameOver},
@@ -113,15 +106,7 @@ MessageBuilder& Pose(MessageBuilder& out, const Member& member) {
 }  // namespace
 
 std::optional<ClientMessage> ReadClientMessage(std::int32_t code, FieldReader& fields) {
-    for (const Reader& reader : kReaders) {
-        if (reader.code != code)
-            continue;
-        ClientMessage message = reader.read(fields);
-        if (!fields.ok())
-            return std::nullopt;
-        return message;
-    }
-    return request::Unknown{code};
+    return gameservers::ReadByCode<request::Unknown>(kReaders, code, fields);
 }
 
 namespace reply {

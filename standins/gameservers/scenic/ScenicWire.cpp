@@ -3,6 +3,7 @@
 #include <array>
 
 #include "net/MessageBuilder.h"
+#include "standins/gameservers/common/CodeReaders.h"
 
 namespace scenicserver {
 namespace {
@@ -59,26 +60,18 @@ ClientMessage ReadLike(FieldReader& in) {
     return request::Like{in.Int()};
 }
 
-template <class Message>
-ClientMessage Bare(FieldReader& /*in*/) {
-    return Message{};
-}
-
-struct Reader {
-    std::int32_t code;
-    ClientMessage (*read)(FieldReader&);
-};
+using Reader = gameservers::CodeReader<ClientMessage>;
 
 constexpr std::array kReaders{
-    Reader{code::kHeartPacket, &Bare<request::HeartPacket>},
+    Reader{code::kHeartPacket, &Reader::Bare<request::HeartPacket>},
     Reader{code::kConnect, &ReadConnect},
-    Reader{code::kDisconnect, &Bare<request::Disconnect>},
+    Reader{code::kDisconnect, &Reader::Bare<request::Disconnect>},
     Reader{code::kOnlineUser, &ReadOnlineUser},
     Reader{code::kInGame, &ReadInGame},
-    Reader{code::kOutGame, &Bare<request::OutGame>},
+    Reader{code::kOutGame, &Reader::Bare<request::OutGame>},
     Reader{code::kGameStart, &ReadGameStart},
     Reader{code::kGameData, &ReadGameData},
-    Reader{code::kPlayerData, &Bare<request::PlayerData>},
+    Reader{code::kPlayerData, &Reader::Bare<request::PlayerData>},
     Reader{code::kMessage, &ReadMessage},
     Reader{code::kLike, &ReadLike},
 };
@@ -95,22 +88,11 @@ MessageBuilder& Record(MessageBuilder& out, const Rider& rider) {
 }  // namespace
 
 std::optional<ClientMessage> ReadClientMessage(std::int32_t code, FieldReader& fields) {
-    for (const Reader& reader : kReaders) {
-        if (reader.code != code)
-            continue;
-        ClientMessage message = reader.read(fields);
-        if (!fields.ok())
-            return std::nullopt;
-        return message;
-    }
-    return request::Unknown{code};
+    return gameservers::ReadByCode<request::Unknown>(kReaders, code, fields);
 }
 
 std::optional<ClientMessage> ReadWholeClientMessage(FieldReader& fields) {
-    const std::int32_t code = fields.Int();
-    if (!fields.ok())
-        return std::nullopt;
-    return ReadClientMessage(code, fields);
+    return gameservers::ReadWholeMessage(fields, &ReadClientMessage);
 }
 
 namespace reply {
