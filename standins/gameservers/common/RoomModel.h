@@ -39,6 +39,28 @@ template <class Member>
     return found == members.end() ? nullptr : &*found;
 }
 
+// The protocol's codes of the refusals to join a room.
+struct JoinRefusals {
+    std::int32_t fail = 0;  // not logged in, or in that room already
+    std::int32_t notExist = 0;
+    std::int32_t started = 0;
+    std::int32_t full = 0;
+};
+
+// Why the session may not join that room (none when it is in no room); 0 when it may.
+template <class Session, class Room>
+[[nodiscard]] std::int32_t JoinRefusal(const Session& session, const Room* room, const JoinRefusals& codes) {
+    if (!session.loggedIn || (room && session.roomid == room->id))
+        return codes.fail;
+    if (!room)
+        return codes.notExist;
+    if (room->racing)
+        return codes.started;
+    if (static_cast<std::int32_t>(room->members.size()) >= room->maxPeople)
+        return codes.full;
+    return 0;
+}
+
 template <class Room>
 [[nodiscard]] Room* FindRoom(std::vector<Room>& rooms, std::int32_t id) {
     const auto found = std::find_if(rooms.begin(), rooms.end(), [id](const Room& r) { return r.id == id; });

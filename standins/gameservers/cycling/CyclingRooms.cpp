@@ -5,9 +5,13 @@
 #include <variant>
 
 #include "engine/text/Utf.h"
+#include "standins/gameservers/common/Sessions.h"
 
 namespace cyclingserver {
 namespace {
+
+constexpr gameservers::JoinRefusals kJoinRefusals{code::kInRoomFail, code::kInRoomNotExist,
+                                                  code::kInRoomStarted, code::kInRoomFull};
 
 // The names of the simulated riders, given out in turn.
 constexpr std::array<const char*, 12> kRiderNames{"骑行侠", "风之子", "追光者", "山地虎", "铁腿",   "飞轮",
@@ -50,30 +54,24 @@ void CyclingRooms::Log(const std::string& line) const {
 }
 
 void CyclingRooms::Open(std::shared_ptr<gameservers::Connection> connection) {
-    const int id = connection->id();
-    sessions_[id].connection = std::move(connection);
+    gameservers::OpenSession(sessions_, std::move(connection));
 }
 
 Outbox CyclingRooms::Close(int connection, Clock::time_point now) {
-    Outbox out;
-    const auto found = sessions_.find(connection);
-    if (found == sessions_.end())
-        return out;
-    Leave(found->second, reply::Disconnect(found->second.userid), now, out);
-    if (found->second.loggedIn)
-        Log("user " + std::to_string(found->second.userid) + " disconnected");
-    sessions_.erase(found);
+    Outbox out = gameservers::InSession(sessions_, connection, [&](Session& session, Outbox& sent) {
+        Leave(session, reply::Disconnect(session.userid), now, sent);
+        if (session.loggedIn)
+            Log("user " + std::to_string(session.userid) + " disconnected");
+    });
+    sessions_.erase(connection);
     return out;
 }
 
 Outbox CyclingRooms::Handle(int connection, const ClientMessage& message, Clock::time_point now) {
-    Outbox out;
-    const auto found = sessions_.find(connection);
-    if (found == sessions_.end())
-        return out;
-    Turn turn{found->second, out, now};
-    std::visit([this, &turn](const auto& m) { On(turn, m); }, message);
-    return out;
+    return gameservers::InSession(sessions_, connection, [&](Session& session, Outbox& out) {
+        Turn turn{session, out, now};
+        std::visit([this, &turn](const auto& m) { On(turn, m); }, message);
+    });
 }
 
 Outbox CyclingRooms::Tick(Clock::time_point now) {
@@ -155,21 +153,10 @@ void CyclingRooms::On(Turn& turn, const request::CreateRoom& message) {
     Reply(turn, reply::CreateRoom(code::kCreateRoomSuccess, &rooms_.back()));
 }
 
-std::int32_t CyclingRooms::JoinRefusal(const Session& session, const Room* room) const {
-    if (!session.loggedIn || (room && session.roomid == room->id))
-        return code::kInRoomFail;
-    if (!room)
-        return code::kInRoomNotExist;
-    if (room->racing)
-        return code::kInRoomStarted;
-    if (static_cast<std::int32_t>(room->members.size()) >= room->maxPeople)
-        return code::kInRoomFull;
-    return 0;
-}
-
 void CyclingRooms::On(Turn& turn, const request::InRoom& message) {
     Session& session = turn.session;
-    if (const std::int32_t refusal = JoinRefusal(session, gameservers::FindRoom(rooms_, message.roomid))) {
+    const Room* room = gameservers::FindRoom(rooms_, message.roomid);
+    if (const std::int32_t refusal = gameservers::JoinRefusal(session, room, kJoinRefusals)) {
         Reply(turn, reply::InRoom(refusal));
         return;
     }

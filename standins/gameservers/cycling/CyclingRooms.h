@@ -77,7 +77,6 @@ private:
     void On(Turn& turn, const request::Unknown& message);
 
     [[nodiscard]] static bool Valid(const request::CreateRoom& message);
-    [[nodiscard]] std::int32_t JoinRefusal(const Session& session, const Room* room) const;
     [[nodiscard]] Room* RoomOf(const Session& session);
     // The session's member in a room that races, or none.
     [[nodiscard]] Member* RacerOf(const Session& session);

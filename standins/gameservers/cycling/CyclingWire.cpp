@@ -4,6 +4,7 @@
 
 #include "net/MessageBuilder.h"
 #include "standins/gameservers/common/CodeReaders.h"
+#include "standins/gameservers/common/ResultReply.h"
 
 namespace cyclingserver {
 namespace {
@@ -19,6 +20,24 @@ std::string PlayerNames(const Room& room) {
         names += member.username;
     }
     return names;
+}
+
+// The rooms' records: the list's with whether each races, the search's without.
+net::Bytes RoomRecords(std::int32_t code, const std::vector<const Room*>& rooms, bool withRacing) {
+    MessageBuilder message(code);
+    message.Int(static_cast<std::int32_t>(rooms.size()));
+    for (const Room* room : rooms) {
+        message.Int(room->id).Text(room->name);
+        if (withRacing)
+            message.Int(room->racing ? 1 : 0);
+        message.Int(room->mode)
+            .Int(room->target)
+            .Int(room->sceneid)
+            .Int(static_cast<std::int32_t>(room->members.size()))
+            .Int(room->maxPeople)
+            .Text(PlayerNames(*room));
+    }
+    return message.Take();
 }
 
 template <class Report>
@@ -111,36 +130,11 @@ std::optional<ClientMessage> ReadWholeClientMessage(FieldReader& fields) {
 namespace reply {
 
 net::Bytes RoomList(const std::vector<const Room*>& rooms) {
-    MessageBuilder message(code::kRoomList);
-    message.Int(static_cast<std::int32_t>(rooms.size()));
-    for (const Room* room : rooms) {
-        message.Int(room->id)
-            .Text(room->name)
-            .Int(room->racing ? 1 : 0)
-            .Int(room->mode)
-            .Int(room->target)
-            .Int(room->sceneid)
-            .Int(static_cast<std::int32_t>(room->members.size()))
-            .Int(room->maxPeople)
-            .Text(PlayerNames(*room));
-    }
-    return message.Take();
+    return RoomRecords(code::kRoomList, rooms, true);
 }
 
 net::Bytes SearchRoom(const std::vector<const Room*>& rooms) {
-    MessageBuilder message(code::kSearchRoom);
-    message.Int(static_cast<std::int32_t>(rooms.size()));
-    for (const Room* room : rooms) {
-        message.Int(room->id)
-            .Text(room->name)
-            .Int(room->mode)
-            .Int(room->target)
-            .Int(room->sceneid)
-            .Int(static_cast<std::int32_t>(room->members.size()))
-            .Int(room->maxPeople)
-            .Text(PlayerNames(*room));
-    }
-    return message.Take();
+    return RoomRecords(code::kSearchRoom, rooms, false);
 }
 
 namespace {
@@ -168,11 +162,7 @@ net::Bytes InRoom(std::int32_t result, const Member* member, const Room* room) {
 }
 
 net::Bytes OutRoom(std::int32_t result, std::int32_t userid) {
-    MessageBuilder message(code::kOutRoom);
-    message.Int(result);
-    if (result == code::kOutRoomSuccess)
-        message.Int(userid);
-    return message.Take();
+    return gameservers::ResultReply(code::kOutRoom, result, code::kOutRoomSuccess, userid);
 }
 
 net::Bytes Disconnect(std::int32_t userid) {
@@ -188,11 +178,7 @@ net::Bytes RoomPlayerList(const std::vector<Member>& members) {
 }
 
 net::Bytes RoomPlayerReady(std::int32_t result, std::int32_t userid) {
-    MessageBuilder message(code::kRoomPlayerReady);
-    message.Int(result);
-    if (result == code::kRoomPlayerReadySuccess)
-        message.Int(userid);
-    return message.Take();
+    return gameservers::ResultReply(code::kRoomPlayerReady, result, code::kRoomPlayerReadySuccess, userid);
 }
 
 net::Bytes RoomPlayerStart(std::int32_t result) {

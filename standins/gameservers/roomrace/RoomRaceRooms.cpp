@@ -4,8 +4,13 @@
 #include <array>
 #include <variant>
 
+#include "standins/gameservers/common/Sessions.h"
+
 namespace roomraceserver {
 namespace {
+
+constexpr gameservers::JoinRefusals kJoinRefusals{code::kInRoomFail, code::kInRoomNotExist,
+                                                  code::kInRoomStarted, code::kInRoomFull};
 
 // The paces of the simulated rowers, in metres per second, given out in turn.
 constexpr std::array kPaces{3.2f, 2.8f, 3.6f, 3.0f, 3.4f};
@@ -13,6 +18,15 @@ constexpr float kCaloriesPerMetre = 0.06f;
 
 std::int32_t StrokeAnimation(float pace) {
     return pace < 3.0f ? 1 : pace < 3.5f ? 2 : 3;
+}
+
+// The pose and progress the member's client reported.
+void TakePose(Member& member, const request::Pose& pose) {
+    member.position = pose.position;
+    member.rotation = pose.rotation;
+    member.animation = pose.animation;
+    member.distance = pose.distance;
+    member.calorie = pose.calorie;
 }
 
 bool Finished(const Member& member) {
@@ -30,30 +44,24 @@ void RoomRaceRooms::Log(const std::string& line) const {
 }
 
 void RoomRaceRooms::Open(std::shared_ptr<gameservers::Connection> connection) {
-    const int id = connection->id();
-    sessions_[id].connection = std::move(connection);
+    gameservers::OpenSession(sessions_, std::move(connection));
 }
 
 Outbox RoomRaceRooms::Close(int connection) {
-    Outbox out;
-    const auto found = sessions_.find(connection);
-    if (found == sessions_.end())
-        return out;
-    Leave(found->second, out);
-    if (found->second.loggedIn)
-        Log("user " + std::to_string(found->second.userid) + " disconnected");
-    sessions_.erase(found);
+    Outbox out = gameservers::InSession(sessions_, connection, [this](Session& session, Outbox& sent) {
+        Leave(session, sent);
+        if (session.loggedIn)
+            Log("user " + std::to_string(session.userid) + " disconnected");
+    });
+    sessions_.erase(connection);
     return out;
 }
 
 Outbox RoomRaceRooms::Handle(int connection, const ClientMessage& message, Clock::time_point now) {
-    Outbox out;
-    const auto found = sessions_.find(connection);
-    if (found == sessions_.end())
-        return out;
-    Turn turn{found->second, out, now};
-    std::visit([this, &turn](const auto& m) { On(turn, m); }, message);
-    return out;
+    return gameservers::InSession(sessions_, connection, [&](Session& session, Outbox& out) {
+        Turn turn{session, out, now};
+        std::visit([this, &turn](const auto& m) { On(turn, m); }, message);
+    });
 }
 
 Outbox RoomRaceRooms::Tick(Clock::time_point now) {
@@ -125,17 +133,8 @@ void RoomRaceRooms::On(Turn& turn, const request::CreateRoom& message) {
 
 void RoomRaceRooms::On(Turn& turn, const request::InRoom& message) {
     Session& session = turn.session;
-    const Room* room = FindRoom(message.roomid);
-    std::int32_t refusal = 0;
-    if (!session.loggedIn || (room && session.roomid == room->id))
-        refusal = code::kInRoomFail;
-    else if (!room)
-        refusal = code::kInRoomNotExist;
-    else if (room->racing)
-        refusal = code::kInRoomStarted;
-    else if (static_cast<std::int32_t>(room->members.size()) >= room->maxPeople)
-        refusal = code::kInRoomFull;
-    if (refusal != 0) {
+    if (const std::int32_t refusal =
+            gameservers::JoinRefusal(session, FindRoom(message.roomid), kJoinRefusals)) {
         Reply(turn, reply::InRoom(refusal));
         return;
     }
@@ -185,11 +184,7 @@ void RoomRaceRooms::On(Turn& turn, const request::GameData& message) {
     Member* member = room && room->racing ? MemberOf(*room, turn.session) : nullptr;
     if (!member)
         return;
-    member->position = message.pose.position;
-    member->rotation = message.pose.rotation;
-    member->animation = message.pose.animation;
-    member->distance = message.pose.distance;
-    member->calorie = message.pose.calorie;
+    TakePose(*member, message.pose);
     member->status = std::max(member->status, status::kRacing);
     ToPeople(*room, reply::GameData(*member), turn.out);
     StartClockWhenAllRace(*room, turn.now);
@@ -200,11 +195,7 @@ void RoomRaceRooms::On(Turn& turn, const request::GameOver& message) {
     Member* member = room && room->racing ? MemberOf(*room, turn.session) : nullptr;
     if (!member)
         return;
-    member->position = message.pose.position;
-    member->rotation = message.pose.rotation;
-    member->animation = message.pose.animation;
-    member->distance = message.pose.distance;
-    member->calorie = message.pose.calorie;
+    TakePose(*member, message.pose);
     member->sportstime = message.gameTime;
     member->status = status::kTimeUp;
     member->sentGameOver = true;
@@ -216,11 +207,7 @@ void RoomRaceRooms::On(Turn& turn, const request::GameOver2& message) {
     Member* member = room && room->racing ? MemberOf(*room, turn.session) : nullptr;
     if (!member)
         return;
-    member->position = message.pose.position;
-    member->rotation = message.pose.rotation;
-    member->animation = message.pose.animation;
-    member->distance = message.pose.distance;
-    member->calorie = message.pose.calorie;
+    TakePose(*member, message.pose);
     member->sportstime = RaceSeconds(*room, turn.now);
     member->status = status::kFinished;
     Log("user " + std::to_string(member->userid) + " finished in room " + std::to_string(room->id));

@@ -4,6 +4,7 @@
 
 #include "net/MessageBuilder.h"
 #include "standins/gameservers/common/CodeReaders.h"
+#include "standins/gameservers/common/ResultReply.h"
 
 namespace roomraceserver {
 namespace {
@@ -122,11 +123,7 @@ net::Bytes RoomList(const std::vector<Room>& rooms) {
 }
 
 net::Bytes CreateRoom(std::int32_t result, std::int32_t roomid) {
-    MessageBuilder out(code::kCreateRoom);
-    out.Int(result);
-    if (result == code::kCreateRoomSuccess)
-        out.Int(roomid);
-    return out.Take();
+    return gameservers::ResultReply(code::kCreateRoom, result, code::kCreateRoomSuccess, roomid);
 }
 
 net::Bytes InRoom(std::int32_t result, const Member* member) {
@@ -138,11 +135,7 @@ net::Bytes InRoom(std::int32_t result, const Member* member) {
 }
 
 net::Bytes OutRoom(std::int32_t result, std::int32_t userid) {
-    MessageBuilder out(code::kOutRoom);
-    out.Int(result);
-    if (result == code::kOutRoomSuccess)
-        out.Int(userid);
-    return out.Take();
+    return gameservers::ResultReply(code::kOutRoom, result, code::kOutRoomSuccess, userid);
 }
 
 net::Bytes RoomPlayerList(const std::vector<Member>& members) {

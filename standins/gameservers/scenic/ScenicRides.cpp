@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "games/online/scenic/MountainRoad.h"
+#include "standins/gameservers/common/Sessions.h"
 
 namespace scenicserver {
 namespace {
@@ -64,8 +65,7 @@ void ScenicRides::Log(const std::string& line) const {
 }
 
 void ScenicRides::Open(std::shared_ptr<gameservers::Connection> connection) {
-    const int id = connection->id();
-    sessions_[id].connection = std::move(connection);
+    gameservers::OpenSession(sessions_, std::move(connection));
 }
 
 Outbox ScenicRides::Close(int connection) {
@@ -84,13 +84,10 @@ Outbox ScenicRides::Close(int connection) {
 }
 
 Outbox ScenicRides::Handle(int connection, const ClientMessage& message) {
-    Outbox out;
-    const auto found = sessions_.find(connection);
-    if (found == sessions_.end())
-        return out;
-    Turn turn{found->second, out};
-    std::visit([&](const auto& request) { On(turn, request); }, message);
-    return out;
+    return gameservers::InSession(sessions_, connection, [&](Session& session, Outbox& out) {
+        Turn turn{session, out};
+        std::visit([&](const auto& request) { On(turn, request); }, message);
+    });
 }
 
 std::int32_t ScenicRides::CountIn(std::int32_t sceneid) const {
