@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gameservers {
@@ -30,6 +31,25 @@ struct ServerOption {
 [[nodiscard]] std::optional<ServerCommandLine> ParseServerCommandLine(
     const std::vector<std::string>& args, ServerCommandLine defaults, std::string& error,
     const std::vector<ServerOption>& own = {});
+
+// Reads `args` into a server's command line: `command` has the server's `options` (with their
+// `host` and `port`, its defaults when called) and `help`; `bots` is where those options keep the
+// number of simulated players, at most `maxBots`. False with a message in `error` for a bad one.
+template <class Command>
+[[nodiscard]] bool ReadServerCommandLine(const std::vector<std::string>& args, Command& command, int& bots,
+                                         int maxBots, std::string& error,
+                                         const std::vector<ServerOption>& own = {}) {
+    auto parsed = ParseServerCommandLine(
+        args, {.host = command.options.host, .port = command.options.port, .bots = bots, .maxBots = maxBots},
+        error, own);
+    if (!parsed)
+        return false;
+    command.options.host = std::move(parsed->host);
+    command.options.port = parsed->port;
+    bots = parsed->bots;
+    command.help = parsed->help;
+    return true;
+}
 
 // A whole number (or a number) from low to high in `text`, nothing else, into `out`.
 [[nodiscard]] bool ParseBounded(const std::string& text, int low, int high, int& out);

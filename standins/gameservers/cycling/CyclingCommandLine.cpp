@@ -44,18 +44,9 @@ std::optional<CyclingCommandLine> ParseCyclingCommandLine(const std::vector<std:
          },
          "--rooms needs a number from 0 to " + std::to_string(kMaxStandingRooms)},
     };
-    auto parsed = gameservers::ParseServerCommandLine(args,
-                                                      {.host = command.options.host,
-                                                       .port = command.options.port,
-                                                       .bots = simulation.bots,
-                                                       .maxBots = CyclingRooms::kMaxSeats - 1},
-                                                      error, own);
-    if (!parsed)
+    if (!gameservers::ReadServerCommandLine(args, command, simulation.bots, CyclingRooms::kMaxSeats - 1,
+                                            error, own))
         return std::nullopt;
-    command.options.host = std::move(parsed->host);
-    command.options.port = parsed->port;
-    simulation.bots = parsed->bots;
-    command.help = parsed->help;
     return command;
 }
 

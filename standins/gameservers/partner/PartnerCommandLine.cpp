@@ -62,18 +62,9 @@ const char* PartnerUsage() {
 std::optional<PartnerCommandLine> ParsePartnerCommandLine(const std::vector<std::string>& args,
                                                           std::string& error) {
     PartnerCommandLine command;
-    auto parsed = gameservers::ParseServerCommandLine(args,
-                                                      {.host = command.options.host,
-                                                       .port = command.options.port,
-                                                       .bots = command.options.bots,
-                                                       .maxBots = PartnerOptions::kMaxBots},
-                                                      error, PartnerOwnOptions(command.options));
-    if (!parsed)
+    if (!gameservers::ReadServerCommandLine(args, command, command.options.bots, PartnerOptions::kMaxBots,
+                                            error, PartnerOwnOptions(command.options)))
         return std::nullopt;
-    command.options.host = std::move(parsed->host);
-    command.options.port = parsed->port;
-    command.options.bots = parsed->bots;
-    command.help = parsed->help;
     return command;
 }
 

@@ -17,18 +17,9 @@ const char* RoomRaceUsage() {
 std::optional<RoomRaceCommandLine> ParseRoomRaceCommandLine(const std::vector<std::string>& args,
                                                             std::string& error) {
     RoomRaceCommandLine command;
-    auto parsed = gameservers::ParseServerCommandLine(args,
-                                                      {.host = command.options.host,
-                                                       .port = command.options.port,
-                                                       .bots = command.options.simulatedRowers,
-                                                       .maxBots = RoomRaceRooms::kMaxSeats - 1},
-                                                      error);
-    if (!parsed)
+    if (!gameservers::ReadServerCommandLine(args, command, command.options.simulatedRowers,
+                                            RoomRaceRooms::kMaxSeats - 1, error))
         return std::nullopt;
-    command.options.host = std::move(parsed->host);
-    command.options.port = parsed->port;
-    command.options.simulatedRowers = parsed->bots;
-    command.help = parsed->help;
     return command;
 }
 

@@ -16,18 +16,9 @@ const char* ScenicUsage() {
 std::optional<ScenicCommandLine> ParseScenicCommandLine(const std::vector<std::string>& args,
                                                         std::string& error) {
     ScenicCommandLine command;
-    auto parsed = gameservers::ParseServerCommandLine(args,
-                                                      {.host = command.options.host,
-                                                       .port = command.options.port,
-                                                       .bots = command.options.simulatedRiders,
-                                                       .maxBots = ScenicRides::kMaxBots},
-                                                      error);
-    if (!parsed)
+    if (!gameservers::ReadServerCommandLine(args, command, command.options.simulatedRiders,
+                                            ScenicRides::kMaxBots, error))
         return std::nullopt;
-    command.options.host = std::move(parsed->host);
-    command.options.port = parsed->port;
-    command.options.simulatedRiders = parsed->bots;
-    command.help = parsed->help;
     return command;
 }
 
