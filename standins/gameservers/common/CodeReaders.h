@@ -4,7 +4,9 @@
 // server does not know (`Unknown{code}`), which its rules answer as they see fit.
 //
 //   using Reader = gameservers::CodeReader<ClientMessage>;
-//   constexpr std::array kReaders{Reader{code::kHeartPacket, &Reader::Bare<request::HeartPacket>}, ...};
+//   constexpr std::array kReaders{Reader{code::kHeartPacket, &Reader::Bare<request::HeartPacket>},
+//                                 Reader{code::kInRoom, &Reader::One<request::InRoom, &FieldReader::Int>},
+//                                 ...};
 //   return gameservers::ReadByCode<request::Unknown>(kReaders, code, fields);
 
 #include <algorithm>
@@ -26,6 +28,12 @@ struct CodeReader {
     template <class Request>
     static Message Bare(net::FieldReader& /*fields*/) {
         return Request{};
+    }
+
+    // The reader of a message of one field, read by `field` (&net::FieldReader::Int, say).
+    template <class Request, auto field>
+    static Message One(net::FieldReader& fields) {
+        return Request{(fields.*field)()};
     }
 };
 

@@ -77,26 +77,6 @@ ClientMessage ReadCreateRoom(FieldReader& in) {
     return message;
 }
 
-ClientMessage ReadInRoom(FieldReader& in) {
-    return request::InRoom{in.Int()};
-}
-
-ClientMessage ReadSearchRoom(FieldReader& in) {
-    return request::SearchRoom{in.Text()};
-}
-
-ClientMessage ReadRoomStart(FieldReader& in) {
-    return request::RoomStart{in.Int()};
-}
-
-ClientMessage ReadGameOver(FieldReader& in) {
-    return request::GameOver{in.Float()};
-}
-
-ClientMessage ReadGetRoomPlayerData(FieldReader& in) {
-    return request::GetRoomPlayerData{in.Int()};
-}
-
 using Reader = gameservers::CodeReader<ClientMessage>;
 
 constexpr std::array kReaders{
@@ -105,16 +85,16 @@ constexpr std::array kReaders{
     Reader{code::kDisconnect, &Reader::Bare<request::Disconnect>},
     Reader{code::kRoomList, &ReadRoomList},
     Reader{code::kCreateRoom, &ReadCreateRoom},
-    Reader{code::kInRoom, &ReadInRoom},
+    Reader{code::kInRoom, &Reader::One<request::InRoom, &FieldReader::Int>},
     Reader{code::kOutRoom, &Reader::Bare<request::OutRoom>},
-    Reader{code::kSearchRoom, &ReadSearchRoom},
+    Reader{code::kSearchRoom, &Reader::One<request::SearchRoom, &FieldReader::Text>},
     Reader{code::kRoomPlayerList, &Reader::Bare<request::RoomPlayerList>},
     Reader{code::kRoomPlayerReady, &Reader::Bare<request::RoomReady>},
-    Reader{code::kRoomPlayerStart, &ReadRoomStart},
+    Reader{code::kRoomPlayerStart, &Reader::One<request::RoomStart, &FieldReader::Int>},
     Reader{code::kGameData, &ReadRiderReport<request::GameData>},
     Reader{code::kGameOver2, &ReadRiderReport<request::GameOver2>},
-    Reader{code::kGameOver, &ReadGameOver},
-    Reader{code::kGetRoomPlayerData, &ReadGetRoomPlayerData},
+    Reader{code::kGameOver, &Reader::One<request::GameOver, &FieldReader::Float>},
+    Reader{code::kGetRoomPlayerData, &Reader::One<request::GetRoomPlayerData, &FieldReader::Int>},
 };
 
 }  // namespace

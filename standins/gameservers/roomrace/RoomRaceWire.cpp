@@ -41,14 +41,6 @@ ClientMessage ReadCreateRoom(FieldReader& in) {
     return message;
 }
 
-ClientMessage ReadInRoom(FieldReader& in) {
-    return request::InRoom{in.Int()};
-}
-
-ClientMessage ReadRoomStart(FieldReader& in) {
-    return request::RoomStart{in.Int()};
-}
-
 ClientMessage ReadGameData(FieldReader& in) {
     return request::GameData{ReadPose(in)};
 }
@@ -62,14 +54,6 @@ ClientMessage ReadGameOver(FieldReader& in) {
 
 ClientMessage ReadGameOver2(FieldReader& in) {
     return request::GameOver2{ReadPose(in)};
-}
-
-ClientMessage ReadGetRoomPlayerData(FieldReader& in) {
-    return request::GetRoomPlayerData{in.Int()};
-}
-
-ClientMessage ReadBarrage(FieldReader& in) {
-    return request::Barrage{in.Text()};
 }
 
 ClientMessage ReadLike(FieldReader& in) {
@@ -87,16 +71,16 @@ constexpr std::array kReaders{
     Reader{code::kDisconnect, &Reader::Bare<request::Disconnect>},
     Reader{code::kRoomList, &Reader::Bare<request::RoomList>},
     Reader{code::kCreateRoom, &ReadCreateRoom},
-    Reader{code::kInRoom, &ReadInRoom},
+    Reader{code::kInRoom, &Reader::One<request::InRoom, &FieldReader::Int>},
     Reader{code::kOutRoom, &Reader::Bare<request::OutRoom>},
     Reader{code::kRoomPlayerList, &Reader::Bare<request::RoomPlayerList>},
     Reader{code::kRoomPlayerReady, &Reader::Bare<request::RoomReady>},
-    Reader{code::kRoomPlayerStart, &ReadRoomStart},
+    Reader{code::kRoomPlayerStart, &Reader::One<request::RoomStart, &FieldReader::Int>},
     Reader{code::kGameData, &ReadGameData},
     Reader{code::kGameOver, &ReadGameOver},
     Reader{code::kGameOver2, &ReadGameOver2},
-    Reader{code::kGetRoomPlayerData, &ReadGetRoomPlayerData},
-    Reader{code::kBarrage, &ReadBarrage},
+    Reader{code::kGetRoomPlayerData, &Reader::One<request::GetRoomPlayerData, &FieldReader::Int>},
+    Reader{code::kBarrage, &Reader::One<request::Barrage, &FieldReader::Text>},
     Reader{code::kLike, &ReadLike},
 };
 

@@ -31,14 +31,6 @@ ClientMessage ReadConnect(FieldReader& in) {
     return message;
 }
 
-ClientMessage ReadOnlineUser(FieldReader& in) {
-    return request::OnlineUser{in.Int()};
-}
-
-ClientMessage ReadInGame(FieldReader& in) {
-    return request::InGame{in.Int()};
-}
-
 ClientMessage ReadGameStart(FieldReader& in) {
     request::GameStart message;
     message.pose = ReadPose(in, &message.model);
@@ -56,24 +48,20 @@ ClientMessage ReadMessage(FieldReader& in) {
     return message;
 }
 
-ClientMessage ReadLike(FieldReader& in) {
-    return request::Like{in.Int()};
-}
-
 using Reader = gameservers::CodeReader<ClientMessage>;
 
 constexpr std::array kReaders{
     Reader{code::kHeartPacket, &Reader::Bare<request::HeartPacket>},
     Reader{code::kConnect, &ReadConnect},
     Reader{code::kDisconnect, &Reader::Bare<request::Disconnect>},
-    Reader{code::kOnlineUser, &ReadOnlineUser},
-    Reader{code::kInGame, &ReadInGame},
+    Reader{code::kOnlineUser, &Reader::One<request::OnlineUser, &FieldReader::Int>},
+    Reader{code::kInGame, &Reader::One<request::InGame, &FieldReader::Int>},
     Reader{code::kOutGame, &Reader::Bare<request::OutGame>},
     Reader{code::kGameStart, &ReadGameStart},
     Reader{code::kGameData, &ReadGameData},
     Reader{code::kPlayerData, &Reader::Bare<request::PlayerData>},
     Reader{code::kMessage, &ReadMessage},
-    Reader{code::kLike, &ReadLike},
+    Reader{code::kLike, &Reader::One<request::Like, &FieldReader::Int>},
 };
 
 MessageBuilder& Record(MessageBuilder& out, const Rider& rider) {
