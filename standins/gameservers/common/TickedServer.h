@@ -19,6 +19,7 @@
 #include <stop_token>
 #include <string>
 #include <thread>
+#include <variant>
 
 #include "net/FieldReader.h"
 #include "standins/gameservers/common/Connection.h"
@@ -43,10 +44,26 @@ struct ServerRules {
     std::function<Outbox()> tick;
 };
 
+// The `open` of rules whose sessions begin without a message: `rules.Open(connection)`.
+template <class Rules>
+[[nodiscard]] auto OpenQuietly(Rules& rules) {
+    return [&rules](const std::shared_ptr<Connection>& connection) {
+        rules.Open(connection);
+        return Outbox{};
+    };
+}
+
+// The `ends` of a protocol whose message `Ending` (its disconnect) ends the connection.
+template <class Ending>
+[[nodiscard]] auto EndsWith() {
+    return [](const auto& message) { return std::holds_alternative<Ending>(message); };
+}
+
 template <class Message>
 class TickedServer {
 public:
     static constexpr auto kTick = std::chrono::milliseconds(100);
+    static constexpr float kTickSeconds = std::chrono::duration<float>(kTick).count();
 
     TickedServer(ServerOptions options, ServerRules<Message> rules)
         : server_(std::move(options)), rules_(std::move(rules)) {}

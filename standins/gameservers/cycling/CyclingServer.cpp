@@ -10,19 +10,12 @@ CyclingServer::CyclingServer(CyclingOptions options)
                .idleLimit = std::chrono::duration_cast<std::chrono::milliseconds>(kIdleLimit),
                .log = options.log},
               {.read = ReadClientMessage,
-               .open =
-                   [this](const std::shared_ptr<gameservers::Connection>& connection) {
-                       rooms_.Open(connection);
-                       return Outbox{};
-                   },
+               .open = gameservers::OpenQuietly(rooms_),
                .handle =
                    [this](int connection, const ClientMessage& message) {
                        return rooms_.Handle(connection, message, now_());
                    },
-               .ends =
-                   [](const ClientMessage& message) {
-                       return std::holds_alternative<request::Disconnect>(message);
-                   },
+               .ends = gameservers::EndsWith<request::Disconnect>(),
                .close = [this](int connection) { return rooms_.Close(connection, now_()); },
                .tick = [this] { return rooms_.Tick(now_()); }}) {}
 

@@ -1,12 +1,6 @@
 #include "standins/gameservers/partner/PartnerServer.h"
 
 namespace partnerserver {
-namespace {
-
-constexpr float kTickSeconds =
-    std::chrono::duration<float>(gameservers::TickedServer<ClientMessage>::kTick).count();
-
-}  // namespace
 
 PartnerServer::PartnerServer(PartnerOptions options)
     : world_({.bots = options.bots,
@@ -16,16 +10,17 @@ PartnerServer::PartnerServer(PartnerOptions options)
               .botGrabPeriod = options.botGrabPeriod,
               .botChatPeriod = options.botChatPeriod},
              [this](const std::string& line) { server_.Log(line); }),
-      server_({.host = options.host, .port = options.port, .log = options.log},
-              {.read = ReadClientMessage,
-               .open =
-                   [this](const std::shared_ptr<gameservers::Connection>& connection) {
-                       return world_.Open(connection);
-                   },
-               .handle = [this](int connection,
-                                const ClientMessage& message) { return world_.Handle(connection, message); },
-               .close = [this](int connection) { return world_.Close(connection); },
-               .tick = [this] { return world_.Tick(kTickSeconds); }}) {}
+      server_(
+          {.host = options.host, .port = options.port, .log = options.log},
+          {.read = ReadClientMessage,
+           .open =
+               [this](const std::shared_ptr<gameservers::Connection>& connection) {
+                   return world_.Open(connection);
+               },
+           .handle = [this](int connection,
+                            const ClientMessage& message) { return world_.Handle(connection, message); },
+           .close = [this](int connection) { return world_.Close(connection); },
+           .tick = [this] { return world_.Tick(gameservers::TickedServer<ClientMessage>::kTickSeconds); }}) {}
 
 bool PartnerServer::Start() {
     return server_.Start();

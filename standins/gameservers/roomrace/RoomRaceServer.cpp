@@ -6,19 +6,12 @@ RoomRaceServer::RoomRaceServer(RoomRaceOptions options)
     : rooms_(options.simulatedRowers, [this](const std::string& line) { server_.Log(line); }),
       server_({.host = options.host, .port = options.port, .log = options.log},
               {.read = ReadClientMessage,
-               .open =
-                   [this](const std::shared_ptr<gameservers::Connection>& connection) {
-                       rooms_.Open(connection);
-                       return Outbox{};
-                   },
+               .open = gameservers::OpenQuietly(rooms_),
                .handle =
                    [this](int connection, const ClientMessage& message) {
                        return rooms_.Handle(connection, message, Clock::now());
                    },
-               .ends =
-                   [](const ClientMessage& message) {
-                       return std::holds_alternative<request::Disconnect>(message);
-                   },
+               .ends = gameservers::EndsWith<request::Disconnect>(),
                .close = [this](int connection) { return rooms_.Close(connection); },
                .tick = [this] { return rooms_.Tick(Clock::now()); }}) {}
 

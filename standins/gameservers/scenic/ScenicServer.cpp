@@ -1,26 +1,20 @@
 #include "standins/gameservers/scenic/ScenicServer.h"
 
 namespace scenicserver {
-namespace {
-
-constexpr float kTickSeconds =
-    std::chrono::duration<float>(gameservers::TickedServer<ClientMessage>::kTick).count();
-
-}  // namespace
 
 ScenicServer::ScenicServer(ScenicOptions options)
     : rides_(options.simulatedRiders, [this](const std::string& line) { server_.Log(line); }),
       server_({.host = options.host, .port = options.port, .log = options.log},
               {.read = ReadClientMessage,
-               .open =
-                   [this](const std::shared_ptr<gameservers::Connection>& connection) {
-                       rides_.Open(connection);
-                       return Outbox{};
-                   },
+               .open = gameservers::OpenQuietly(rides_),
                .handle = [this](int connection,
                                 const ClientMessage& message) { return rides_.Handle(connection, message); },
                .close = [this](int connection) { return rides_.Close(connection); },
-               .tick = [this] { return rides_.Tick(kTickSeconds, Clock::now()); }}) {}
+               .tick =
+                   [this] {
+                       return rides_.Tick(gameservers::TickedServer<ClientMessage>::kTickSeconds,
+                                          Clock::now());
+                   }}) {}
 
 bool ScenicServer::Start() {
     return server_.Start();
