@@ -16,6 +16,10 @@
 #include "engine/host/HostBridge.h"
 #include "standins/plugin/SimulatedPlugin.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SimulatedMachine.h"
+
+// The device tests bind their machines by the prefix of the name the plug-in lists.
+using engine::testing::BindSimulatedMachine;
 
 class DeviceTest : public engine::testing::EngineTest {
 protected:
@@ -41,32 +45,6 @@ protected:
         engine::GameObject* object = engine::Templates::Instantiate(KelvoDeviceAndroid::kObjectName);
         EXPECT_NE(object, nullptr);
         return *object;
-    }
-    // The hall's road to a machine: service, scan until the machine is listed, bind, poll.
-    void BindSimulatedMachine(const std::string& namePrefix) {
-        KelvoDeviceAndroid::ConnectDevice(KelvoDeviceAndroid::HardwareType::BLE);
-        KelvoDeviceAndroid::ScanBluetoothDevice(true);
-        std::string address;
-        ASSERT_TRUE(engine::Loop::StepUntil(
-            [&] {
-                const auto names = KelvoDeviceAndroid::GetBluetoothDeviceNameList();
-                const auto addresses = KelvoDeviceAndroid::GetBluetoothDeviceAddressList();
-                for (std::size_t i = 0; names && addresses && i < names->size(); ++i)
-                    if ((*names)[i].rfind(namePrefix, 0) == 0)
-                        address = (*addresses)[i];
-                return !address.empty();
-            },
-            600));
-        KelvoDeviceAndroid::ScanBluetoothDevice(false);
-        KelvoDeviceAndroid::ConnectBluetoothDevice(address);
-        ASSERT_TRUE(engine::Loop::StepUntil(
-            [] {
-                KelvoDeviceAndroid::GetConnect();
-                return KelvoGlobal::connect;
-            },
-            600));
-        KelvoGlobal::isConnecting = false;
-        KelvoDeviceAndroid::GetDeviceType();
     }
 
     std::shared_ptr<standins::SimulatedPlugin> plugin_;

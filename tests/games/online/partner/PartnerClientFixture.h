@@ -21,26 +21,31 @@
 #include "games/online/partner/PartnerScenes.h"
 #include "games/online/partner/TamsuGlobal.h"
 #include "tests/support/AppTest.h"
-#include "tests/support/gameserver/ScriptedServer.h"
+#include "tests/support/gameserver/ScriptedClientTest.h"
 #include "tests/support/gameserver/WireBytes.h"
 
 namespace partner::testing {
 
 using namespace std::chrono_literals;
 
-class PartnerClientTest : public AppTest {
+class PartnerClientTest : public engine::testing::ScriptedClientTest<Client, AppTest> {
 public:
     // Public, for the cases of the effect table.
     using engine::testing::EngineTest::log;
     using engine::testing::EngineTest::Step;
     using engine::testing::EngineTest::StepFrames;
     using engine::testing::EngineTest::StepSeconds;
+    using ScriptedClientTest::Deliver;
+    using ScriptedClientTest::peer;
+    using ScriptedClientTest::server;
+    using ScriptedClientTest::StepUntil;
+    using ScriptedClientTest::WaitForHandOver;
 
     static constexpr std::int32_t kOwnPlayer = 40;
 
 protected:
     void SetUp() override {
-        AppTest::SetUp();
+        ScriptedClientTest::SetUp();
         AppGlobal::userid = "7";
         AppGlobal::username = "小明";
         AppGlobal::gender = "1";
@@ -60,12 +65,8 @@ public:
     // The world, connected to the scripted server, which has read the client's 1001.
     Client& ConnectedWorld() {
         Client& client = EnterWorld(server.port());
-        peer = server.Accept();
-        EXPECT_NE(peer, nullptr);
-        if (peer) {
-            EXPECT_EQ(peer->ReadInt(), 1001);
-        }
-        EXPECT_TRUE(StepUntil([&] { return client.connected(); }));
+        AcceptConnection(client,
+                         [](engine::testing::ScriptedPeer& from) { EXPECT_EQ(from.ReadInt(), 1001); });
         return client;
     }
 
@@ -91,29 +92,6 @@ public:
         return static_cast<std::int16_t>((*rest)[2] | ((*rest)[3] << 8));
     }
 
-    // Steps frames until the condition holds, waiting for the receive thread between frames; at
-    // most `timeout` of real time.
-    static bool StepUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5s) {
-        return StepWhileThreadsWork(condition, timeout);
-    }
-
-    // Sends messages, waits until the receive thread has handed all of them over, and runs the
-    // frame that applies them.
-    void Deliver(const net::Bytes& bytes, std::size_t messages = 1) {
-        ASSERT_TRUE(peer->Send(bytes));
-        ASSERT_TRUE(WaitForHandOver(messages));
-        Step();
-    }
-
-    static bool WaitForHandOver(std::size_t messages) {
-        return WaitForThreads(
-            [messages] {
-                auto* core = Client::Instance ? Client::Instance->core() : nullptr;
-                return core && core->waiting() >= messages;
-            },
-            5s);
-    }
-
     static WireBytes AddUser(std::int32_t playerId, std::u16string_view name, std::int16_t model, float x = 0,
                              std::int32_t userid = 0) {
         WireBytes record;
@@ -133,9 +111,6 @@ public:
                 return &user;
         return nullptr;
     }
-
-    engine::testing::ScriptedServer server;
-    std::unique_ptr<engine::testing::ScriptedPeer> peer;
 };
 
 }  // namespace partner::testing

@@ -15,20 +15,19 @@
 #include "engine/core/Templates.h"
 #include "games/online/scenic/SCClient.h"
 #include "games/online/scenic/SCScenes.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/gameserver/ScriptedServer.h"
+#include "tests/support/gameserver/ScriptedClientTest.h"
 #include "tests/support/gameserver/WireBytes.h"
 
 namespace scenic::testing {
 
 using namespace std::chrono_literals;
 
-class SCClientTest : public engine::testing::EngineTest {
+class SCClientTest : public engine::testing::ScriptedClientTest<SCClient> {
 protected:
     static constexpr std::int32_t kOwnId = 7;
 
     void SetUp() override {
-        EngineTest::SetUp();
+        ScriptedClientTest::SetUp();
         SCScenes::Register();
         AppGlobal::userid = "7";
         AppGlobal::username = "小明";
@@ -47,12 +46,7 @@ protected:
     SCClient& ConnectedClient() {
         SCClient& made = MakeClient(server.port());
         Step();
-        peer = server.Accept();
-        EXPECT_NE(peer, nullptr);
-        if (peer) {
-            EXPECT_EQ(ReadConnect(*peer), -1);
-        }
-        EXPECT_TRUE(StepUntil([&] { return made.connected(); }));
+        AcceptConnection(made, [](engine::testing::ScriptedPeer& from) { EXPECT_EQ(ReadConnect(from), -1); });
         return made;
     }
 
@@ -64,32 +58,6 @@ protected:
         EXPECT_TRUE(nameBytes && from.Read(static_cast<std::size_t>(*nameBytes)));
         return from.ReadInt().value_or(-99);
     }
-
-    // Steps frames until the condition holds, waiting for the receive thread between frames; at
-    // most `timeout` of real time.
-    static bool StepUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5s) {
-        return StepWhileThreadsWork(condition, timeout);
-    }
-
-    // Sends messages to the client, waits until its receive thread has handed all of them over,
-    // and runs the frame that applies them.
-    void Deliver(const net::Bytes& bytes, std::size_t messages = 1) {
-        ASSERT_TRUE(peer->Send(bytes));
-        ASSERT_TRUE(WaitForHandOver(messages));
-        Step();
-    }
-
-    static bool WaitForHandOver(std::size_t messages) {
-        return WaitForThreads(
-            [messages] {
-                auto* core = SCClient::Instance ? SCClient::Instance->core() : nullptr;
-                return core && core->waiting() >= messages;
-            },
-            5s);
-    }
-
-    engine::testing::ScriptedServer server;
-    std::unique_ptr<engine::testing::ScriptedPeer> peer;
 };
 
 }  // namespace scenic::testing

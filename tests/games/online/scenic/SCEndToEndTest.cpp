@@ -35,6 +35,7 @@
 #include "standins/backend/SceneRideTable.h"
 #include "standins/backend/StatisticsTable.h"
 #include "standins/gameservers/scenic/ScenicServer.h"
+#include "tests/support/SimulatedMachine.h"
 #include "tests/support/gameserver/ScenicPeer.h"
 #include "tests/support/standin/StandinAppTest.h"
 
@@ -66,32 +67,6 @@ protected:
         return StepWhileThreadsWork(condition, timeout);
     }
 
-    void BindBicycle() {
-        KelvoDeviceAndroid::ConnectDevice(KelvoDeviceAndroid::HardwareType::BLE);
-        KelvoDeviceAndroid::ScanBluetoothDevice(true);
-        std::string address;
-        ASSERT_TRUE(engine::Loop::StepUntil(
-            [&] {
-                const auto names = KelvoDeviceAndroid::GetBluetoothDeviceNameList();
-                const auto addresses = KelvoDeviceAndroid::GetBluetoothDeviceAddressList();
-                for (std::size_t i = 0; names && addresses && i < names->size(); ++i)
-                    if ((*names)[i].rfind("KelvoYN_PT", 0) == 0)
-                        address = (*addresses)[i];
-                return !address.empty();
-            },
-            600));
-        KelvoDeviceAndroid::ScanBluetoothDevice(false);
-        KelvoDeviceAndroid::ConnectBluetoothDevice(address);
-        ASSERT_TRUE(engine::Loop::StepUntil(
-            [] {
-                KelvoDeviceAndroid::GetConnect();
-                return KelvoGlobal::connect;
-            },
-            600));
-        KelvoGlobal::isConnecting = false;
-        KelvoDeviceAndroid::GetDeviceType();
-    }
-
     std::int64_t Rows(bool sceneRides) {
         return backend->database().Transact([&](standins::backend::Connection& c) {
             return sceneRides ? standins::backend::SceneRideTable(c).Count()
@@ -107,7 +82,7 @@ protected:
 TEST_F(SCEndToEndTest, FromTheHallToTheTerminalAndBack) {
     const Account me = RegisterUser("13800000001", "小明");
     StartWithLogin(me);
-    BindBicycle();
+    engine::testing::BindSimulatedMachine("KelvoYN_PT");
 
     // The bicycle's Multi mode opens the competition menu.
     AppGlobal::deviceType = AppGlobal::DeviceType::Bicycle;

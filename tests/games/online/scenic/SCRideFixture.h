@@ -22,6 +22,7 @@
 #include "games/online/scenic/SCScenes.h"
 #include "standins/plugin/SimulatedPlugin.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/SimulatedMachine.h"
 
 namespace scenic::testing {
 
@@ -61,34 +62,8 @@ protected:
         engine::HostBridge::Install(plugin);
         engine::Templates::Instantiate(KelvoDeviceAndroid::kObjectName);
         if (bindBicycle)
-            BindBicycle();
+            engine::testing::BindSimulatedMachine("KelvoYN_PT");
         return *plugin;
-    }
-
-    static void BindBicycle() {
-        KelvoDeviceAndroid::ConnectDevice(KelvoDeviceAndroid::HardwareType::BLE);
-        KelvoDeviceAndroid::ScanBluetoothDevice(true);
-        std::string address;
-        ASSERT_TRUE(engine::Loop::StepUntil(
-            [&] {
-                const auto names = KelvoDeviceAndroid::GetBluetoothDeviceNameList();
-                const auto addresses = KelvoDeviceAndroid::GetBluetoothDeviceAddressList();
-                for (std::size_t i = 0; names && addresses && i < names->size(); ++i)
-                    if ((*names)[i].rfind("KelvoYN_PT", 0) == 0)
-                        address = (*addresses)[i];
-                return !address.empty();
-            },
-            600));
-        KelvoDeviceAndroid::ScanBluetoothDevice(false);
-        KelvoDeviceAndroid::ConnectBluetoothDevice(address);
-        ASSERT_TRUE(engine::Loop::StepUntil(
-            [] {
-                KelvoDeviceAndroid::GetConnect();
-                return KelvoGlobal::connect;
-            },
-            600));
-        KelvoGlobal::isConnecting = false;
-        KelvoDeviceAndroid::GetDeviceType();
     }
 
     std::shared_ptr<standins::SimulatedPlugin> plugin;

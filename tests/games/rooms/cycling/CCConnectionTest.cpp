@@ -1,6 +1,3 @@
-#include <sys/socket.h>
-#include <sys/time.h>
-
 #include <algorithm>
 #include <string>
 
@@ -13,16 +10,6 @@
 
 namespace cyclingrooms::testing {
 namespace {
-
-bool Drawn(engine::GUIControlKind kind, const std::string& text) {
-    const auto& pass = engine::GUI::lastPass();
-    return std::any_of(pass.begin(), pass.end(),
-                       [&](const engine::GUIControl& c) { return c.kind == kind && c.text == text; });
-}
-
-bool NoticeShown() {
-    return Drawn(engine::GUIControlKind::Label, CCClient::kNotice);
-}
 
 // The client template aimed at the port, as the hall makes the client.
 void AimClientTemplate(int port) {
@@ -169,8 +156,7 @@ TEST_F(CCClientTest, TheFourthFailedReadInARowReconnectsWithTheLastRoom) {
     CCClient& client = ConnectedClient();
     CCGameGlobal::myRoomInfo.roomid = 31;
     Step();
-    const timeval wait{0, 30000};
-    setsockopt(net::HostSocket::mSocket.load()->handle(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+    TimeOutReadsAfter(30ms);
     ASSERT_TRUE(peer->Send(WireBytes().I32(1013)));
     EXPECT_TRUE(peer->WaitForEnd());
     auto again = server.Accept();

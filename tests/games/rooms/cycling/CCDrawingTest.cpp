@@ -3,7 +3,6 @@
 // and focus, and the room view. The pictures are kept in $PELMAR_SCREENSHOTS when that is set.
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/image/Picture.h"
@@ -11,36 +10,15 @@
 #include "engine/render/SpriteColor.h"
 #include "engine/ui/UIWidget.h"
 #include "tests/games/rooms/cycling/CCHallFixture.h"
+#include "tests/support/RenderedFrameTest.h"
 
 namespace cyclingrooms::testing {
 namespace {
 
 using engine::KeyCode;
 
-class CCDrawingTest : public CCHallTest {
+class CCDrawingTest : public engine::testing::FrameShotTest<CCHallTest> {
 protected:
-    void SetUp() override {
-        CCHallTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-    }
-
-    // Draws the next frame at the design size and saves it.
-    engine::Picture Shoot(const std::string& name) {
-        engine::FrontEndSettings settings;
-        settings.openWindow = false;
-        std::string error;
-        std::unique_ptr<engine::FrontEnd> frontEnd = engine::FrontEnd::Create(settings, error);
-        EXPECT_TRUE(frontEnd) << error;
-        if (!frontEnd)
-            return {};
-        Step();
-        const char* keep = std::getenv("PELMAR_SCREENSHOTS");
-        const std::string folder = keep ? keep : dataFolder();
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(frontEnd->SaveScreenshot(folder + "/" + name + ".png"));
-        return *frontEnd->renderer().frame();
-    }
-
     // Whether the middle of the widget of that path is drawn near its sprite's colour.
     [[nodiscard]] static bool DrawnInItsColour(const engine::Picture& frame, const std::string& path) {
         const engine::GameObject* object = At(path);

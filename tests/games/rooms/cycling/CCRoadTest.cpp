@@ -20,6 +20,7 @@
 #include "games/rooms/cycling/CCGameControl.h"
 #include "standins/plugin/SimulatedPlugin.h"
 #include "tests/games/rooms/cycling/CCHallFixture.h"
+#include "tests/support/HallBinding.h"
 #include "tests/support/http/TestHttpServer.h"
 #include "tests/support/http/WebSteps.h"
 
@@ -49,24 +50,8 @@ protected:
 
     // The application's hall with the user logged in and the bicycle bound.
     static HallControl& HallWithBicycle() {
-        engine::Prefs::SetInt(AppPrefs::LoginState, 1);
-        EXPECT_TRUE(engine::SceneManager::LoadSceneImmediately(AppScene::kName));
-        Step();
-        HallControl& hall = *HallControl::Instance.get();
-        EXPECT_TRUE(engine::UIEventSystem::Click(hall.deviceButtons[1]->gameObject()));
-        StepSeconds(3);
-        BindBTButton* bind = nullptr;
-        for (engine::Transform* row : hall.bluetoothView->transform().children())
-            if (auto* button = row->Find("BindButton")->gameObject().GetComponent<BindBTButton>();
-                button->address == kBicycleAddress)
-                bind = button;
-        EXPECT_NE(bind, nullptr);
-        if (bind) {
-            EXPECT_TRUE(engine::UIEventSystem::Click(bind->gameObject()));
-        }
-        EXPECT_TRUE(engine::Loop::StepUntil([&] { return hall.state == HallControl::State::Binded; }, 600));
-        Step();
-        return hall;
+        engine::testing::BindMachineInHall(1, kBicycleAddress);
+        return *HallControl::Instance.get();
     }
 
     engine::testing::TestHttpServer web;

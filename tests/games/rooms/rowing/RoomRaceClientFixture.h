@@ -22,21 +22,20 @@
 #include "games/rooms/rowing/BJSSTProtocolCommand.h"
 #include "games/rooms/rowing/BJSSTRoomControl.h"
 #include "games/rooms/rowing/BJSSTStageDRControl.h"
-#include "tests/support/EngineTest.h"
-#include "tests/support/gameserver/ScriptedServer.h"
+#include "tests/support/gameserver/ScriptedClientTest.h"
 #include "tests/support/gameserver/WireBytes.h"
 
 namespace rowingrooms::testing {
 
 using namespace std::chrono_literals;
 
-class RoomRaceClientTest : public engine::testing::EngineTest {
+class RoomRaceClientTest : public engine::testing::ScriptedClientTest<BJSSTClient> {
 protected:
     static constexpr std::int32_t kOwnId = 7;
     static constexpr std::int32_t kConnect = 1000;
 
     void SetUp() override {
-        EngineTest::SetUp();
+        ScriptedClientTest::SetUp();
         AppGlobal::userid = "7";
         AppGlobal::username = "小明";
         AppGlobal::gender = "1";
@@ -54,11 +53,7 @@ protected:
     BJSSTClient& ConnectedClient() {
         BJSSTClient& made = MakeClient(server.port());
         Step();
-        peer = server.Accept();
-        EXPECT_NE(peer, nullptr);
-        if (peer)
-            ReadConnect(*peer);
-        EXPECT_TRUE(StepUntil([&] { return made.connected(); }));
+        AcceptConnection(made, [](engine::testing::ScriptedPeer& from) { ReadConnect(from); });
         return made;
     }
 
@@ -72,42 +67,6 @@ protected:
         EXPECT_EQ(from.ReadInt(), 0);  // a man
         return from.ReadInt().value_or(-1);
     }
-
-    // Steps frames until the condition holds, waiting for the receive thread between frames;
-    // at most `timeout` of real time.
-    static bool StepUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 5s) {
-        return StepWhileThreadsWork(condition, timeout);
-    }
-
-    // Sends messages to the client, waits until its receive thread has handed all of them over,
-    // and runs the frame that applies them.
-    void Deliver(const net::Bytes& bytes, std::size_t messages = 1) {
-        ASSERT_TRUE(peer->Send(bytes));
-        ASSERT_TRUE(WaitForHandOver(messages));
-        Step();
-    }
-
-    // Waits (real time, bounded) until that many messages wait for the main thread.
-    static bool WaitForHandOver(std::size_t messages) {
-        return WaitForThreads(
-            [messages] {
-                auto* core = BJSSTClient::Instance ? BJSSTClient::Instance->core() : nullptr;
-                return core && core->waiting() >= messages;
-            },
-            5s);
-    }
-
-    // A screen whose flags and hand-over fields show what the client left there: it is present
-    // (its Instance set) but switched off, so that it neither consumes them nor sends requests.
-    template <class Screen>
-    static Screen& Show(const char* name) {
-        auto& screen = engine::GameObject::Create(name).AddComponent<Screen>();
-        screen.SetEnabled(false);
-        return screen;
-    }
-
-    engine::testing::ScriptedServer server;
-    std::unique_ptr<engine::testing::ScriptedPeer> peer;
 };
 
 }  // namespace rowingrooms::testing

@@ -1,6 +1,3 @@
-#include <sys/socket.h>
-#include <sys/time.h>
-
 #include <algorithm>
 #include <string>
 
@@ -15,16 +12,6 @@ namespace rowingrooms::testing {
 namespace {
 
 using C = BJSSTProtocolCommand;
-
-bool Drawn(engine::GUIControlKind kind, const std::string& text) {
-    const auto& pass = engine::GUI::lastPass();
-    return std::any_of(pass.begin(), pass.end(),
-                       [&](const engine::GUIControl& c) { return c.kind == kind && c.text == text; });
-}
-
-bool NoticeShown() {
-    return Drawn(engine::GUIControlKind::Label, BJSSTClient::kNotice);
-}
 
 TEST_F(RoomRaceClientTest, TheLobbyFindsTheClientItMadeBefore) {
     BJSSTClient* first = BJSSTClient::FindOrCreate();
@@ -157,8 +144,7 @@ TEST_F(RoomRaceClientTest, TheFourthFailedReadInARowReconnectsWithTheLastRoom) {
     BJSSTGlobal::RememberRoom(31);
     Step();
     // Every read of a command code from the next one on fails after 30 ms without data.
-    const timeval wait{0, 30000};
-    setsockopt(net::HostSocket::mSocket.load()->handle(), SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof(wait));
+    TimeOutReadsAfter(30ms);
     ASSERT_TRUE(peer->Send(WireBytes().I32(1013)));
     EXPECT_TRUE(peer->WaitForEnd());
     auto again = server.Accept();

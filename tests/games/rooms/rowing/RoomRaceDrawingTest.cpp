@@ -3,7 +3,6 @@
 // their names, and the ranking. The pictures are kept in $PELMAR_SCREENSHOTS when that is set.
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/anim/Renderer.h"
@@ -16,35 +15,14 @@
 #include "games/rooms/rowing/BJSSTGlobal.h"
 #include "games/rooms/rowing/BJSSTHallControl.h"
 #include "tests/games/rooms/rowing/RoomSceneFixture.h"
+#include "tests/support/RenderedFrameTest.h"
 
 namespace rowingrooms::testing {
 namespace {
 
-class RoomRaceDrawingTest : public RoomSceneTest {
+class RoomRaceDrawingTest : public engine::testing::FrameShotTest<RoomSceneTest> {
 protected:
     int Bots() override { return 2; }
-
-    void SetUp() override {
-        RoomSceneTest::SetUp();
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-    }
-
-    // Draws the next frame at the design size and saves it; the frames between run headless.
-    engine::Picture Shoot(const std::string& name) {
-        engine::FrontEndSettings settings;
-        settings.openWindow = false;
-        std::string error;
-        std::unique_ptr<engine::FrontEnd> frontEnd = engine::FrontEnd::Create(settings, error);
-        EXPECT_TRUE(frontEnd) << error;
-        if (!frontEnd)
-            return {};
-        Step();
-        const char* keep = std::getenv("PELMAR_SCREENSHOTS");
-        const std::string folder = keep ? keep : dataFolder();
-        std::filesystem::create_directories(folder);
-        EXPECT_TRUE(frontEnd->SaveScreenshot(folder + "/" + name + ".png"));
-        return *frontEnd->renderer().frame();
-    }
 
     // Pixels of the frame near that colour in a box around a screen point (origin bottom left).
     [[nodiscard]] static int PixelsNear(const engine::Picture& frame, const engine::Vector3& screen, int half,

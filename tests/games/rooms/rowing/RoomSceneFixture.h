@@ -31,6 +31,7 @@
 #include "standins/gameservers/roomrace/RoomRaceServer.h"
 #include "standins/plugin/SimulatedPlugin.h"
 #include "tests/games/rooms/rowing/RoomRaceClientFixture.h"
+#include "tests/support/HallBinding.h"
 #include "tests/support/gameserver/RoomRacePeer.h"
 #include "tests/support/http/TestHttpServer.h"
 
@@ -84,25 +85,9 @@ protected:
 
     // The hall with the user logged in and the simulated rowing machine bound.
     static HallControl& HallWithMachine() {
-        engine::Prefs::SetInt(AppPrefs::LoginState, 1);
         AppGlobal::userid = "7";
-        EXPECT_TRUE(engine::SceneManager::LoadSceneImmediately(AppScene::kName));
-        Step();
-        HallControl& hall = *HallControl::Instance.get();
-        EXPECT_TRUE(engine::UIEventSystem::Click(hall.deviceButtons[0]->gameObject()));
-        StepSeconds(3);
-        BindBTButton* bind = nullptr;
-        for (engine::Transform* row : hall.bluetoothView->transform().children())
-            if (auto* button = row->Find("BindButton")->gameObject().GetComponent<BindBTButton>();
-                button->address == kRowingAddress)
-                bind = button;
-        EXPECT_NE(bind, nullptr);
-        if (bind) {
-            EXPECT_TRUE(engine::UIEventSystem::Click(bind->gameObject()));
-        }
-        EXPECT_TRUE(engine::Loop::StepUntil([&] { return hall.state == HallControl::State::Binded; }, 600));
-        Step();
-        return hall;
+        engine::testing::BindMachineInHall(0, kRowingAddress);
+        return *HallControl::Instance.get();
     }
 
     // Loads a scene of the races and runs its first frame.

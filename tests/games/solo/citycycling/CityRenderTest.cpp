@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/image/Picture.h"
@@ -17,51 +15,11 @@
 #include "games/solo/citycycling/CSGameGlobal.h"
 #include "games/solo/citycycling/CityScenes.h"
 #include "tests/games/solo/citycycling/CityTest.h"
+#include "tests/support/RenderedFrameTest.h"
 
 namespace {
 
-using engine::Color32;
-
-bool Bright(const Color32& p) {
-    return p.r > 200 && p.g > 200 && p.b > 200;
-}
-
-class CityRenderTest : public CityTest {
-protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        CityTest::SetUp();
-        engine::FrontEndSettings settings;
-        settings.openWindow = false;
-        std::string error;
-        frontEnd_ = engine::FrontEnd::Create(settings, error);
-        ASSERT_TRUE(frontEnd_) << error;
-    }
-    void TearDown() override {
-        frontEnd_.reset();
-        CityTest::TearDown();
-    }
-    [[nodiscard]] const engine::Picture& Frame() const { return *frontEnd_->renderer().frame(); }
-    [[nodiscard]] int Count(const engine::Rect& area, const std::function<bool(const Color32&)>& test) const {
-        int count = 0;
-        for (int y = static_cast<int>(area.yMin()); y < static_cast<int>(area.yMax()); ++y)
-            for (int x = static_cast<int>(area.xMin()); x < static_cast<int>(area.xMax()); ++x)
-                count += test(Frame().GetPixel(x, y)) ? 1 : 0;
-        return count;
-    }
-    [[nodiscard]] int CountNear(const engine::Rect& area, const engine::Color& colour) const {
-        const Color32 c(colour);
-        return Count(area, [&](const Color32& p) {
-            return std::abs(p.r - c.r) <= 8 && std::abs(p.g - c.g) <= 8 && std::abs(p.b - c.b) <= 8;
-        });
-    }
-    // Writes the frame into the test's folder (which goes with the test).
-    void Keep(const std::string& name) const {
-        EXPECT_TRUE(frontEnd_->SaveScreenshot(dataFolder() + "/" + name + ".png"));
-    }
-
-    std::unique_ptr<engine::FrontEnd> frontEnd_;
-};
+class CityRenderTest : public engine::testing::RenderedFrameTest<CityTest> {};
 
 TEST_F(CityRenderTest, ARaceUnderWayShowsTheRoadTheRidersTheFiguresAndALandmark) {
     OpenCity(0);

@@ -29,6 +29,7 @@
 #include "standins/backend/StatisticsTable.h"
 #include "standins/backend/UserTable.h"
 #include "tests/games/solo/common/SoloTest.h"
+#include "tests/support/HallBinding.h"
 #include "tests/support/http/WebSteps.h"
 
 class SoloBackendTest : public SoloTest {
@@ -78,22 +79,9 @@ protected:
     // The hall of the logged-in user, the simulated rowing machine bound as a user binds it, and its
     // single-player mode chosen: the rowing game menu.
     void OpenRowingMenuFromHall() {
-        engine::Prefs::SetInt(AppPrefs::LoginState, 1);
-        ASSERT_TRUE(engine::SceneManager::LoadSceneImmediately(AppScene::kName));
-        Step();
-        HallControl* hall = HallControl::Instance.get();
-        ASSERT_NE(hall, nullptr);
-        ASSERT_TRUE(engine::UIEventSystem::Click(hall->deviceButtons[0]->gameObject()));
-        StepSeconds(3);
-        BindBTButton* bind = nullptr;
-        for (BindBTButton* button : hall->bluetoothView->GetComponentsInChildren<BindBTButton>())
-            if (button->address == kRowingAddress)
-                bind = button;
-        ASSERT_NE(bind, nullptr);
-        ASSERT_TRUE(engine::UIEventSystem::Click(bind->gameObject()));
-        ASSERT_TRUE(engine::Loop::StepUntil([&] { return hall->state == HallControl::State::Binded; }, 600));
-        Step();
-        ASSERT_TRUE(engine::UIEventSystem::Click(hall->gameButtons[1]->gameObject()));
+        engine::testing::BindMachineInHall(0, kRowingAddress);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(engine::UIEventSystem::Click(HallControl::Instance->gameButtons[1]->gameObject()));
         ASSERT_TRUE(StepToScene(soloselect::BoatGameSelectScene::kName));
     }
     static bool StepToScene(const char* name) {

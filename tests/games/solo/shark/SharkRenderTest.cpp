@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/core/Screen.h"
@@ -21,6 +19,7 @@
 #include "games/solo/shark/BSSharkControl.h"
 #include "games/solo/shark/SharkScenes.h"
 #include "tests/games/solo/shark/SharkTest.h"
+#include "tests/support/RenderedFrameTest.h"
 
 namespace {
 
@@ -28,53 +27,7 @@ using engine::Color32;
 using engine::Vector3;
 using gamekit::CommonGlobal;
 
-// The white of a text, as the renderer blends it.
-bool Bright(const Color32& p) {
-    return p.r > 200 && p.g > 200 && p.b > 200;
-}
-
-class SharkRenderTest : public SharkTest {
-protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        SharkTest::SetUp();
-        engine::FrontEndSettings settings;
-        settings.openWindow = false;
-        std::string error;
-        frontEnd_ = engine::FrontEnd::Create(settings, error);
-        ASSERT_TRUE(frontEnd_) << error;
-    }
-    void TearDown() override {
-        frontEnd_.reset();
-        SharkTest::TearDown();
-    }
-
-    [[nodiscard]] const engine::Picture& Frame() const { return *frontEnd_->renderer().frame(); }
-    // Pixels inside the canvas rectangle (top-left origin) that pass the test.
-    [[nodiscard]] int Count(const engine::Rect& area, const std::function<bool(const Color32&)>& test) const {
-        int count = 0;
-        for (int y = static_cast<int>(area.yMin()); y < static_cast<int>(area.yMax()); ++y)
-            for (int x = static_cast<int>(area.xMin()); x < static_cast<int>(area.xMax()); ++x)
-                count += test(Frame().GetPixel(x, y)) ? 1 : 0;
-        return count;
-    }
-    [[nodiscard]] int CountNear(const engine::Rect& area, const engine::Color& colour) const {
-        const Color32 c(colour);
-        return Count(area, [&](const Color32& p) {
-            return std::abs(p.r - c.r) <= 8 && std::abs(p.g - c.g) <= 8 && std::abs(p.b - c.b) <= 8;
-        });
-    }
-    [[nodiscard]] engine::Rect Everything() const {
-        return engine::Rect(0, 0, static_cast<float>(Frame().width()), static_cast<float>(Frame().height()));
-    }
-    // Writes the frame as the run's screenshot does (into the test's folder, which goes with the
-    // test; copy it elsewhere to look at it).
-    void Keep(const std::string& name) const {
-        EXPECT_TRUE(frontEnd_->SaveScreenshot(dataFolder() + "/" + name + ".png"));
-    }
-
-    std::unique_ptr<engine::FrontEnd> frontEnd_;
-};
+class SharkRenderTest : public engine::testing::RenderedFrameTest<SharkTest> {};
 
 TEST_F(SharkRenderTest, ALevelInPlayShowsTheCourseTheBoatTheSharkTheWarningAndTheFigures) {
     OpenLevel(2);

@@ -22,6 +22,7 @@
 #include "games/solo/shark/BSSharkControl.h"
 #include "games/solo/shark/SharkScenes.h"
 #include "tests/games/solo/shark/SharkTest.h"
+#include "tests/support/HallBinding.h"
 #include "tests/support/http/WebSteps.h"
 
 namespace {
@@ -32,23 +33,7 @@ using gamekit::CommonGlobal;
 class SharkRoadTest : public SharkTest {
 protected:
     // The hall of a logged-in user with the simulated rowing machine bound, as a user gets there.
-    void HallWithRowingMachine() {
-        engine::Prefs::SetInt(AppPrefs::LoginState, 1);
-        ASSERT_TRUE(SceneManager::LoadSceneImmediately(AppScene::kName));
-        Step();
-        HallControl* hall = HallControl::Instance.get();
-        ASSERT_NE(hall, nullptr);
-        ASSERT_TRUE(engine::UIEventSystem::Click(hall->deviceButtons[0]->gameObject()));
-        StepSeconds(3);
-        BindBTButton* bind = nullptr;
-        for (BindBTButton* button : hall->bluetoothView->GetComponentsInChildren<BindBTButton>())
-            if (button->address == kRowingAddress)
-                bind = button;
-        ASSERT_NE(bind, nullptr);
-        ASSERT_TRUE(engine::UIEventSystem::Click(bind->gameObject()));
-        ASSERT_TRUE(engine::Loop::StepUntil([&] { return hall->state == HallControl::State::Binded; }, 600));
-        Step();
-    }
+    static void HallWithRowingMachine() { engine::testing::BindMachineInHall(0, kRowingAddress); }
     static bool SceneIs(const char* name) { return SceneManager::activeSceneName() == name; }
     static bool StepToScene(const char* name) {
         return engine::Loop::StepUntil([name] { return SceneIs(name); }, 600);

@@ -9,6 +9,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "tests/support/SimulatedMachine.h"
 
 void SkiTest::StartApp() {
     ASSERT_TRUE(engine::SceneManager::LoadSceneImmediately(AppScene::kName));
@@ -18,29 +19,7 @@ void SkiTest::StartApp() {
 
 void SkiTest::BindSkiMachine() {
     plugin->link().SetAutoScan(false);
-    KelvoDeviceAndroid::ConnectDevice(KelvoDeviceAndroid::HardwareType::BLE);
-    KelvoDeviceAndroid::ScanBluetoothDevice(true);
-    std::string address;
-    ASSERT_TRUE(engine::Loop::StepUntil(
-        [&] {
-            const auto names = KelvoDeviceAndroid::GetBluetoothDeviceNameList();
-            const auto addresses = KelvoDeviceAndroid::GetBluetoothDeviceAddressList();
-            for (std::size_t i = 0; names && addresses && i < names->size(); ++i)
-                if ((*names)[i].rfind("KelvoYN_HX", 0) == 0)
-                    address = (*addresses)[i];
-            return !address.empty();
-        },
-        600));
-    KelvoDeviceAndroid::ScanBluetoothDevice(false);
-    KelvoDeviceAndroid::ConnectBluetoothDevice(address);
-    ASSERT_TRUE(engine::Loop::StepUntil(
-        [] {
-            KelvoDeviceAndroid::GetConnect();
-            return KelvoGlobal::connect;
-        },
-        600));
-    KelvoGlobal::isConnecting = false;
-    KelvoDeviceAndroid::GetDeviceType();
+    engine::testing::BindSimulatedMachine("KelvoYN_HX");
 }
 
 void SkiTest::Enter(const std::string& scene) {
