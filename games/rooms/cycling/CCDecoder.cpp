@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/rooms/cycling/CCProtocolCommand.h"
+#include "net/CommandTable.h"
 
 namespace cyclingrooms {
 namespace {
@@ -30,14 +31,6 @@ bool Finite(const engine::Quaternion& q) {
 bool Finite(const Member& m) {
     return Finite(m.position) && Finite(m.rotation) && std::isfinite(m.distance) &&
            std::isfinite(m.calorie) && std::isfinite(m.sportstime);
-}
-
-template <class Entry>
-std::vector<Entry> ReadList(FieldReader& in, Entry (*readEntry)(FieldReader&)) {
-    const std::int32_t count = in.Count();
-    std::vector<Entry> entries;
-    for (std::int32_t i = 0; i < count && in.ok(); ++i) entries.push_back(readEntry(in));
-    return entries;
 }
 
 Room ReadListedRoom(FieldReader& in) {  // R1
@@ -114,11 +107,11 @@ CCServerMessage ReadDisconnect(FieldReader& in) {
 }
 
 CCServerMessage ReadRoomList(FieldReader& in) {
-    return received::RoomList{ReadList(in, &ReadListedRoom)};
+    return received::RoomList{in.List(&ReadListedRoom)};
 }
 
 CCServerMessage ReadSearchRoom(FieldReader& in) {
-    return received::RoomList{ReadList(in, &ReadFoundRoom)};
+    return received::RoomList{in.List(&ReadFoundRoom)};
 }
 
 CCServerMessage ReadCreateRoom(FieldReader& in) {
@@ -149,7 +142,7 @@ CCServerMessage ReadOutRoom(FieldReader& in) {
 }
 
 CCServerMessage ReadRoomPlayerList(FieldReader& in) {
-    return received::RoomPlayerList{ReadList(in, &ReadListedMember)};
+    return received::RoomPlayerList{in.List(&ReadListedMember)};
 }
 
 CCServerMessage ReadRoomPlayerReady(FieldReader& in) {
@@ -185,7 +178,7 @@ CCServerMessage ReadGameData(FieldReader& in) {  // B1, wrapped
 CCServerMessage ReadGameOver(FieldReader& in) {
     received::GameOver message;
     message.gametime = in.Float();
-    message.results = ReadList(in, &ReadResult);
+    message.results = in.List(&ReadResult);
     const bool finite =
         std::isfinite(message.gametime) && std::all_of(message.results.begin(), message.results.end(),
                                                        [](const Member& m) { return Finite(m); });
@@ -214,7 +207,7 @@ CCServerMessage ReadGameOver2(FieldReader& in) {  // F1
 CCServerMessage ReadGetRoomPlayerData(FieldReader& in) {
     received::GetRoomPlayerData message;
     message.waitlength = in.Float();
-    message.members = ReadList(in, &ReadStartState);
+    message.members = in.List(&ReadStartState);
     const bool finite =
         std::isfinite(message.waitlength) && std::all_of(message.members.begin(), message.members.end(),
                                                          [](const Member& m) { return Finite(m); });
@@ -230,10 +223,7 @@ CCServerMessage ReadGameTime(FieldReader& in) {
     return received::GameTime{time};
 }
 
-struct Decoder {
-    std::int32_t code;
-    CCServerMessage (*read)(FieldReader&);
-};
+using Decoder = net::CommandReader<CCServerMessage>;
 
 constexpr std::array kDecoders{
     Decoder{C::EPT_DISCONNECT, &ReadDisconnect},
@@ -255,22 +245,11 @@ constexpr std::array kDecoders{
 }  // namespace
 
 std::optional<CCServerMessage> DecodeCCServerMessage(std::int32_t code, FieldReader& fields) {
-    for (const Decoder& decoder : kDecoders) {
-        if (decoder.code != code)
-            continue;
-        CCServerMessage message = decoder.read(fields);
-        if (!fields.ok())
-            return std::nullopt;
-        return message;
-    }
-    return received::NoFields{code};
+    return net::DecodeByTable<received::NoFields>(kDecoders, code, fields);
 }
 
 std::optional<CCServerMessage> ReadCCServerMessage(FieldReader& fields) {
-    const std::int32_t code = fields.Int();
-    if (!fields.ok())
-        return std::nullopt;
-    return DecodeCCServerMessage(code, fields);
+    return net::ReadCodeThenFields(fields, &DecodeCCServerMessage);
 }
 
 }  // namespace cyclingrooms
