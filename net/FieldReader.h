@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -39,6 +40,19 @@ public:
     [[nodiscard]] engine::Quaternion Rotation();
     // The count in front of a list: 0 or less is an empty list.
     [[nodiscard]] std::int32_t Count();
+
+    // `count` entries, each read by `readEntry`; the reading stops at the first failure.
+    template <class Entry>
+    [[nodiscard]] std::vector<Entry> Entries(std::int32_t count, Entry (*readEntry)(FieldReader&)) {
+        std::vector<Entry> entries;
+        for (std::int32_t i = 0; i < count && ok(); ++i) entries.push_back(readEntry(*this));
+        return entries;
+    }
+    // A list: its Count(), then that many entries.
+    template <class Entry>
+    [[nodiscard]] std::vector<Entry> List(Entry (*readEntry)(FieldReader&)) {
+        return Entries(Count(), readEntry);
+    }
 
     // A wrapped body: its byte count, then exactly that many bytes, read whole before `fields`
     // takes them apart with a reader of its own. The fields must use up the body exactly. A body

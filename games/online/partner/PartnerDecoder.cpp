@@ -1,6 +1,7 @@
 #include "games/online/partner/PartnerDecoder.h"
 
 #include "games/online/partner/PartnerCommand.h"
+#include "net/CommandTable.h"
 
 namespace partner {
 namespace {
@@ -48,9 +49,8 @@ received::RedPacketsInfo ReadRedPackets(FieldReader& in) {
     received::RedPacketsInfo info;
     info.countdown = in.Int();
     const std::int32_t count = in.Count();
-    in.Wrapped(kMaxBodyBytes, [&info, count](FieldReader& body) {
-        for (std::int32_t i = 0; i < count && body.ok(); ++i) info.packets.push_back(ReadRedPacket(body));
-    });
+    in.Wrapped(kMaxBodyBytes,
+               [&info, count](FieldReader& body) { info.packets = body.Entries(count, &ReadRedPacket); });
     return info;
 }
 
@@ -147,10 +147,7 @@ std::int32_t CodeOf(const ServerMessage& message) {
 }
 
 std::optional<ServerMessage> ReadServerMessage(FieldReader& fields) {
-    const std::int32_t code = fields.Int();
-    if (!fields.ok())
-        return std::nullopt;
-    return DecodeServerMessage(code, fields);
+    return net::ReadCodeThenFields(fields, &DecodeServerMessage);
 }
 
 }  // namespace partner

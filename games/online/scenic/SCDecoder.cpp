@@ -3,6 +3,7 @@
 #include <array>
 
 #include "games/online/scenic/SCProtocolCommand.h"
+#include "net/CommandTable.h"
 
 namespace scenic {
 namespace {
@@ -56,9 +57,8 @@ ServerMessage ReadRiderList(std::int32_t, FieldReader& in) {
         in.LoseFraming("a rider list of " + std::to_string(count) + " records");
         return message;
     }
-    in.Wrapped(kMaxWrappedBytes, [&message, count](FieldReader& body) {
-        for (std::int32_t i = 0; i < count && body.ok(); ++i) message.records.push_back(ReadRecord(body));
-    });
+    in.Wrapped(kMaxWrappedBytes,
+               [&message, count](FieldReader& body) { message.records = body.Entries(count, &ReadRecord); });
     return message;
 }
 
@@ -78,10 +78,8 @@ ServerMessage ReadLike(std::int32_t, FieldReader& in) {
     return message;
 }
 
-struct Decoder {
-    std::int32_t code;
-    ServerMessage (*read)(std::int32_t code, FieldReader&);
-};
+// Several codes share a reader, so each reader is given the code.
+using Decoder = net::CommandReader<ServerMessage, ServerMessage (*)(std::int32_t code, FieldReader&)>;
 
 constexpr std::array kDecoders{
     Decoder{C::EPT_DISCONNECT, &ReadLeft},
@@ -98,22 +96,11 @@ constexpr std::array kDecoders{
 }  // namespace
 
 std::optional<ServerMessage> DecodeServerMessage(std::int32_t code, FieldReader& fields) {
-    for (const Decoder& decoder : kDecoders) {
-        if (decoder.code != code)
-            continue;
-        ServerMessage message = decoder.read(code, fields);
-        if (!fields.ok())
-            return std::nullopt;
-        return message;
-    }
-    return received::NoFields{code};
+    return net::DecodeByTable<received::NoFields>(kDecoders, code, fields);
 }
 
 std::optional<ServerMessage> ReadServerMessage(FieldReader& fields) {
-    const std::int32_t code = fields.Int();
-    if (!fields.ok())
-        return std::nullopt;
-    return DecodeServerMessage(code, fields);
+    return net::ReadCodeThenFields(fields, &DecodeServerMessage);
 }
 
 }  // namespace scenic

@@ -1,9 +1,9 @@
 #include "games/rooms/common/RoomRaceDecoder.h"
 
 #include <array>
-#include <vector>
 
 #include "games/rooms/common/ProtocolCommand.h"
+#include "net/CommandTable.h"
 
 namespace rooms {
 namespace {
@@ -14,14 +14,6 @@ using net::FieldReader;
 // Race seconds below 0 are taken as 0.
 float RaceSeconds(float seconds) {
     return seconds < 0 ? 0 : seconds;
-}
-
-template <class Entry>
-std::vector<Entry> ReadList(FieldReader& in, Entry (*readEntry)(FieldReader&)) {
-    const std::int32_t count = in.Count();
-    std::vector<Entry> entries;
-    for (std::int32_t i = 0; i < count && in.ok(); ++i) entries.push_back(readEntry(in));
-    return entries;
 }
 
 RoomData ReadRoom(FieldReader& in) {
@@ -77,7 +69,7 @@ ServerMessage ReadDisconnect(FieldReader& in) {
 }
 
 ServerMessage ReadRoomList(FieldReader& in) {
-    return received::RoomList{ReadList(in, &ReadRoom)};
+    return received::RoomList{in.List(&ReadRoom)};
 }
 
 ServerMessage ReadCreateRoom(FieldReader& in) {
@@ -109,7 +101,7 @@ ServerMessage ReadOutRoom(FieldReader& in) {
 }
 
 ServerMessage ReadRoomPlayerList(FieldReader& in) {
-    return received::RoomPlayerList{ReadList(in, &ReadListedMember)};
+    return received::RoomPlayerList{in.List(&ReadListedMember)};
 }
 
 ServerMessage ReadRoomPlayerStart(FieldReader& in) {
@@ -137,7 +129,7 @@ ServerMessage ReadGameData(FieldReader& in) {
 ServerMessage ReadGameOver(FieldReader& in) {
     received::GameOver message;
     message.gameTime = in.Float();
-    message.results = ReadList(in, &ReadResult);
+    message.results = in.List(&ReadResult);
     return message;
 }
 
@@ -159,7 +151,7 @@ ServerMessage ReadGameOver2(FieldReader& in) {
 ServerMessage ReadGetRoomPlayerData(FieldReader& in) {
     received::GetRoomPlayerData message;
     message.waitLength = in.Float();
-    message.members = ReadList(in, &ReadStartState);
+    message.members = in.List(&ReadStartState);
     return message;
 }
 
@@ -183,10 +175,7 @@ ServerMessage ReadLike(FieldReader& in) {
     return message;
 }
 
-struct Decoder {
-    std::int32_t code;
-    ServerMessage (*read)(FieldReader&);
-};
+using Decoder = net::CommandReader<ServerMessage>;
 
 constexpr std::array kDecoders{
     Decoder{C::EPT_DISCONNECT, &ReadDisconnect},
@@ -208,22 +197,11 @@ constexpr std::array kDecoders{
 }  // namespace
 
 std::optional<ServerMessage> DecodeServerMessage(std::int32_t code, FieldReader& fields) {
-    for (const Decoder& decoder : kDecoders) {
-        if (decoder.code != code)
-            continue;
-        ServerMessage message = decoder.read(fields);
-        if (!fields.ok())
-            return std::nullopt;
-        return message;
-    }
-    return received::NoFields{code};
+    return net::DecodeByTable<received::NoFields>(kDecoders, code, fields);
 }
 
 std::optional<ServerMessage> ReadServerMessage(FieldReader& fields) {
-    const std::int32_t code = fields.Int();
-    if (!fields.ok())
-        return std::nullopt;
-    return DecodeServerMessage(code, fields);
+    return net::ReadCodeThenFields(fields, &DecodeServerMessage);
 }
 
 }  // namespace rooms

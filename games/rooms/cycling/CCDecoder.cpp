@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "games/rooms/cycling/CCProtocolCommand.h"
+#include "net/CommandTable.h"
 
 namespace cyclingrooms {
 namespace {
@@ -32,12 +33,33 @@ bool Finite(const Member& m) {
            std::isfinite(m.calorie) && std::isfinite(m.sportstime);
 }
 
-template <class Entry>
-std::vector<Entry> ReadList(FieldReader& in, Entry (*readEntry)(FieldReader&)) {
-    const std::int32_t count = in.Count();
-    std::vector<Entry> entries;
-    for (std::int32_t i = 0; i < count && in.ok(); ++i) entries.push_back(readEntry(in));
-    return entries;
+// A time and the members sent with it.
+bool Finite(float time, const std::vector<Member>& members) {
+    return std::isfinite(time) &&
+           std::all_of(members.begin(), members.end(), [](const Member& m) { return Finite(m); });
+}
+
+// A member's race record (1011, 10121): refused when not finite, else with its race time corrected.
+template <class Message>
+CCServerMessage RaceRecord(Member member, std::int32_t code) {
+    if (!Finite(member))
+        return received::NonFinite{code};
+    member.sportstime = CorrectedSportstime(member.sportstime);
+    return Message{member};
+}
+
+// The race a room is set up for, in every room record.
+void ReadSetup(FieldReader& in, Room& room) {
+    room.mode = in.Int();
+    room.targetvalue = in.Int();
+    room.sceneid = in.Int();
+}
+
+// Who is in a room, in the records of room lists.
+void ReadOccupancy(FieldReader& in, Room& room) {
+    room.roomPeoples = in.Int();
+    room.roomMaxPeoples = in.Int();
+    room.roomplaynames = in.Text();
 }
 
 Room ReadListedRoom(FieldReader& in) {  // R1
@@ -45,12 +67,8 @@ Room ReadListedRoom(FieldReader& in) {  // R1
     room.roomid = in.Int();
     room.roomname = in.Text();
     room.status = in.Int();
-    room.mode = in.Int();
-    room.targetvalue = in.Int();
-    room.sceneid = in.Int();
-    room.roomPeoples = in.Int();
-    room.roomMaxPeoples = in.Int();
-    room.roomplaynames = in.Text();
+    ReadSetup(in, room);
+    ReadOccupancy(in, room);
     return room;
 }
 
@@ -58,22 +76,13 @@ Room ReadOwnRoom(FieldReader& in) {  // R2
     Room room;
     room.roomid = in.Int();
     room.roomname = in.Text();
-    room.mode = in.Int();
-    room.targetvalue = in.Int();
-    room.sceneid = in.Int();
+    ReadSetup(in, room);
     return room;
 }
 
-Room ReadFoundRoom(FieldReader& in) {  // R3: no status, so the room shows as waiting
-    Room room;
-    room.roomid = in.Int();
-    room.roomname = in.Text();
-    room.mode = in.Int();
-    room.targetvalue = in.Int();
-    room.sceneid = in.Int();
-    room.roomPeoples = in.Int();
-    room.roomMaxPeoples = in.Int();
-    room.roomplaynames = in.Text();
+Room ReadFoundRoom(FieldReader& in) {  // R3: R2 and who is in it; no status, so the room shows as waiting
+    Room room = ReadOwnRoom(in);
+    ReadOccupancy(in, room);
     return room;
 }
 
@@ -114,11 +123,11 @@ CCServerMessage ReadDisconnect(FieldReader& in) {
 }
 
 CCServerMessage ReadRoomList(FieldReader& in) {
-    return received::RoomList{ReadList(in, &ReadListedRoom)};
+    return received::RoomList{in.List(&ReadListedRoom)};
 }
 
 CCServerMessage ReadSearchRoom(FieldReader& in) {
-    return received::RoomList{ReadList(in, &ReadFoundRoom)};
+    return received::RoomList{in.List(&ReadFoundRoom)};
 }
 
 CCServerMessage ReadCreateRoom(FieldReader& in) {
@@ -149,7 +158,7 @@ CCServerMessage ReadOutRoom(FieldReader& in) {
 }
 
 CCServerMessage ReadRoomPlayerList(FieldReader& in) {
-    return received::RoomPlayerList{ReadList(in, &ReadListedMember)};
+    return received::RoomPlayerList{in.List(&ReadListedMember)};
 }
 
 CCServerMessage ReadRoomPlayerReady(FieldReader& in) {
@@ -176,20 +185,14 @@ CCServerMessage ReadGameData(FieldReader& in) {  // B1, wrapped
         member.sportstime = body.Float();
         member.status = body.Int();
     });
-    if (!Finite(member))
-        return received::NonFinite{C::EPT_GAMEDATA};
-    member.sportstime = CorrectedSportstime(member.sportstime);
-    return received::GameData{member};
+    return RaceRecord<received::GameData>(member, C::EPT_GAMEDATA);
 }
 
 CCServerMessage ReadGameOver(FieldReader& in) {
     received::GameOver message;
     message.gametime = in.Float();
-    message.results = ReadList(in, &ReadResult);
-    const bool finite =
-        std::isfinite(message.gametime) && std::all_of(message.results.begin(), message.results.end(),
-                                                       [](const Member& m) { return Finite(m); });
-    if (!finite)
+    message.results = in.List(&ReadResult);
+    if (!Finite(message.gametime, message.results))
         return received::NonFinite{C::EPT_GAMEOVER};
     return message;
 }
@@ -205,20 +208,14 @@ CCServerMessage ReadGameOver2(FieldReader& in) {  // F1
     member.calorie = in.Float();
     member.sportstime = in.Float();
     member.status = in.Int();
-    if (!Finite(member))
-        return received::NonFinite{C::EPT_GAMEOVER2};
-    member.sportstime = CorrectedSportstime(member.sportstime);
-    return received::GameOver2{member};
+    return RaceRecord<received::GameOver2>(member, C::EPT_GAMEOVER2);
 }
 
 CCServerMessage ReadGetRoomPlayerData(FieldReader& in) {
     received::GetRoomPlayerData message;
     message.waitlength = in.Float();
-    message.members = ReadList(in, &ReadStartState);
-    const bool finite =
-        std::isfinite(message.waitlength) && std::all_of(message.members.begin(), message.members.end(),
-                                                         [](const Member& m) { return Finite(m); });
-    if (!finite)
+    message.members = in.List(&ReadStartState);
+    if (!Finite(message.waitlength, message.members))
         return received::NonFinite{C::EPT_GETROOMPLAYERDATA};
     return message;
 }
@@ -230,10 +227,7 @@ CCServerMessage ReadGameTime(FieldReader& in) {
     return received::GameTime{time};
 }
 
-struct Decoder {
-    std::int32_t code;
-    CCServerMessage (*read)(FieldReader&);
-};
+using Decoder = net::CommandReader<CCServerMessage>;
 
 constexpr std::array kDecoders{
     Decoder{C::EPT_DISCONNECT, &ReadDisconnect},
@@ -255,22 +249,11 @@ constexpr std::array kDecoders{
 }  // namespace
 
 std::optional<CCServerMessage> DecodeCCServerMessage(std::int32_t code, FieldReader& fields) {
-    for (const Decoder& decoder : kDecoders) {
-        if (decoder.code != code)
-            continue;
-        CCServerMessage message = decoder.read(fields);
-        if (!fields.ok())
-            return std::nullopt;
-        return message;
-    }
-    return received::NoFields{code};
+    return net::DecodeByTable<received::NoFields>(kDecoders, code, fields);
 }
 
 std::optional<CCServerMessage> ReadCCServerMessage(FieldReader& fields) {
-    const std::int32_t code = fields.Int();
-    if (!fields.ok())
-        return std::nullopt;
-    return DecodeCCServerMessage(code, fields);
+    return net::ReadCodeThenFields(fields, &DecodeCCServerMessage);
 }
 
 }  // namespace cyclingrooms
