@@ -125,9 +125,18 @@ TEST_F(CCHallTest, AListThatShrinksUnderTheSelectionClampsItAndNeverJoinsPastThe
     Press(KeyCode::D);                              // row 1 of page 1
     ASSERT_EQ(CCHallControl::pageId, 1);
     ASSERT_EQ(CCHallControl::buttonID, 1);
-    // The stand-in closes a room when its host's connection ends.
-    const auto refreshUntil = [](std::size_t rooms) {
-        for (int i = 0; i < 50 && CCClient::roomList.size() != rooms; ++i) RefreshRooms();
+    // The stand-in closes a room when its host's connection ends; the hall asks once the stand-in
+    // lists the rooms left, so that it never sees a list between the two.
+    auto watcher = Rider(200, "watcher");
+    const auto refreshUntil = [&watcher](std::size_t rooms) {
+        ASSERT_TRUE(WaitForThreads(
+            [&] {
+                watcher->Send(CCRequests::RoomList(0, 8));
+                const auto list = watcher->NextOf<received::RoomList>();
+                return list && list->rooms.size() == rooms;
+            },
+            5s));
+        RefreshRooms();
     };
     for (int i = 0; i < 4; ++i) hosts[static_cast<std::size_t>(i)]->Close();
     refreshUntil(3);
